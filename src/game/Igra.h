@@ -1,0 +1,93 @@
+// The game window, the hero and the zombie, and the rules that work on them.
+#pragma once
+
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+#include <array>
+
+class player {
+public:
+    void Recalculate();
+
+    double x = 0;
+    double y = 0;
+    int heading = 0;
+    int level = 0;
+    int experience = 0;
+    int strength = 0;
+    int agility = 0;
+    int vitality = 0;
+    int mind = 0;
+    int luck = 0;
+    int willpower = 0;
+    int freePoints = 0;
+    int maxLife = 0;
+    int maxMana = 0;
+    int lifeRegen = 0;
+    int manaRegen = 0;
+    int armor = 0;
+    int armorBonus = 0;
+    int life = 0;
+    int mana = 0;
+    int defense = 0;
+    int attack = 0;
+    int damageMin = 0;
+    int damageMax = 0;
+    int speed = 0;
+    int attackSpeed = 0;
+    int vigor = 0;
+    QString name;
+    QString className;
+    int gold = 0;
+    int silver = 0;
+    int copper = 0;
+};
+
+class monster {
+public:
+    int life = 0;
+    int mana = 0;
+    int damageMin = 0;
+    int damageMax = 0;
+};
+
+struct TLevelEntry {
+    int threshold;
+    int level;
+};
+
+extern player hero;
+extern monster enemy;
+// Entry i - 1 grants level i at i x i x 100 experience; filled with the game window.
+extern std::array<TLevelEntry, 100> levelTable;
+
+class TGame : public TForm {
+public:
+    TGame();
+
+    // Frame
+    TPageControl* PageControl1;
+    TTabSheet* TabSheet1;
+    TTabSheet* TabSheet2;
+    TTabSheet* TabSheet3;
+    TTabSheet* TabSheet4;
+    TTabSheet* TabSheet5;
+    TTimer* Regenerate;
+
+    // Page "Карта"
+    TPanel* Panel1;
+    TLabel* Label43;
+
+    // Page "Инвентарь"
+    TLabel* Label54;
+
+    void RegenerateTimer(TObject* Sender);
+
+private:
+    void CreateControls();
+};
+
+extern TGame* Game;

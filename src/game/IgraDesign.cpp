@@ -1,0 +1,26 @@
+// Form description of the game window.
+#include "Igra.h"
+
+void TGame::CreateControls() {
+    ApplyForm({.Caption = "Grimhollow", .Width = 830, .Height = 640});
+
+    PageControl1 = new TPageControl(this, {.Left = 0, .Top = 0, .Width = 801, .Height = 599});
+    TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта"});
+    TabSheet2 = new TTabSheet(PageControl1, {.Caption = "Инфо"});
+    TabSheet3 = new TTabSheet(PageControl1, {.Caption = "Город"});
+    TabSheet4 = new TTabSheet(PageControl1, {.Caption = "Инвентарь"});
+    TabSheet5 = new TTabSheet(PageControl1, {.Caption = "Драка"});
+
+    Panel1 = new TPanel(TabSheet1, {.Left = 0, .Top = 400, .Width = 401, .Height = 113});
+    Label43 = new TLabel(Panel1, {.Left = 8, .Top = 8, .Caption = "Не все статы распределены!",
+                                  .Font = {.Name = "Times New Roman", .Height = 19,
+                                           .Style = fsItalic | fsUnderline, .Color = clRed}});
+
+    Label54 = new TLabel(TabSheet4, {.Left = 96, .Top = 48, .Caption = "Типа, пока только меч у вас и все!",
+                                     .Font = {.Name = "Courier", .Height = 20, .Style = fsBold | fsItalic,
+                                              .Color = clGreen}});
+
+    Regenerate = new TTimer(this, {.Interval = 5000, .OnTimer = Event(&TGame::RegenerateTimer)});
+
+    PageControl1->SetActivePageIndex(2);
+}

@@ -1,0 +1,5 @@
+#include "Imgs.h"
+
+TImg* Img = nullptr;
+
+TImg::TImg() { CreateControls(); }

@@ -1,0 +1,48 @@
+#include "Main.h"
+
+#include "Help.h"
+#include "Hints.h"
+#include "Igra.h"
+#include "Imgs.h"
+#include "Newgame.h"
+#include "Options.h"
+#include "vcl/Dialogs.h"
+#include "vcl/System.h"
+
+TMenuForm* MenuForm = nullptr;
+
+TMenuForm::TMenuForm() { CreateControls(); }
+
+void TMenuForm::Button1Click(TObject*) { NGForm->ShowModal(); }
+
+void TMenuForm::Button2Click(TObject*) { ShowMessage("Сохраненок нету - грузить нечего!"); }
+
+void TMenuForm::Button5Click(TObject*) { OptionsForm->ShowModal(); }
+
+void TMenuForm::Button3Click(TObject*) { HelpForm->ShowModal(); }
+
+void TMenuForm::Button4Click(TObject*) { Application->Terminate(); }
+
+void CreateForms() {
+    Application->CreateForm(MenuForm);
+    Application->CreateForm(Game);
+    Application->CreateForm(NGForm);
+    Application->CreateForm(HelpForm);
+    Application->CreateForm(OptionsForm);
+    Application->CreateForm(hint);
+    Application->CreateForm(Img);
+}
+
+int GameMain(int argc, char** argv) {
+    Randomize();
+    TApplication application(argc, argv);
+    application.setApplicationDisplayName("Grimhollow");
+    try {
+        Application->Initialize();
+        CreateForms();
+        Application->Run();
+    } catch (const std::exception& e) {
+        Application->ShowException(QString::fromUtf8(e.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+// The main menu and the program's start-up.
+#pragma once
+
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+class TMenuForm : public TForm {
+public:
+    TMenuForm();
+
+    TButton* Button1;
+    TButton* Button2;
+    TButton* Button5;
+    TButton* Button3;
+    TButton* Button4;
+
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
+
+private:
+    void CreateControls();
+};
+
+extern TMenuForm* MenuForm;
+
+// Creates the seven windows in start-up order; the first becomes the main window.
+void CreateForms();
+// The whole program: seed, windows, event loop.
+int GameMain(int argc, char** argv);

@@ -1,0 +1,64 @@
+#include "Newgame.h"
+
+#include "Hints.h"
+#include "Igra.h"
+#include "vcl/Dialogs.h"
+#include "vcl/System.h"
+
+TNGForm* NGForm = nullptr;
+
+namespace {
+
+struct TClassRow {
+    const char* name;
+    int strength, agility, vitality, mind, luck, willpower;
+};
+
+void ChooseClass(const TClassRow& row) {
+    hero.level = 0;
+    hero.strength = row.strength;
+    hero.agility = row.agility;
+    hero.vitality = row.vitality;
+    hero.mind = row.mind;
+    hero.luck = row.luck;
+    hero.willpower = row.willpower;
+    hero.className = QString::fromUtf8(row.name);
+    hero.Recalculate();
+    NGForm->ShowClassPreview();
+}
+
+} // namespace
+
+TNGForm::TNGForm() { CreateControls(); }
+
+void TNGForm::RadioButton1Click(TObject*) { ChooseClass({"Воин", 20, 15, 15, 8, 12, 10}); }
+void TNGForm::RadioButton2Click(TObject*) { ChooseClass({"Палладин", 15, 15, 12, 13, 13, 12}); }
+void TNGForm::RadioButton3Click(TObject*) { ChooseClass({"Эльф", 12, 20, 13, 15, 8, 12}); }
+void TNGForm::RadioButton4Click(TObject*) { ChooseClass({"Маг", 12, 15, 10, 20, 8, 15}); }
+
+void TNGForm::ShowClassPreview() {
+    Memo1->SetText(QString());
+    Memo1->AddLine(hero.className);
+    Memo1->AddLine("Сила: " + IntToStr(hero.strength));
+    Memo1->AddLine("Ловкость: " + IntToStr(hero.agility));
+    Memo1->AddLine("Живучесть: " + IntToStr(hero.vitality));
+    Memo1->AddLine("Разум: " + IntToStr(hero.mind));
+    Memo1->AddLine("Удача: " + IntToStr(hero.luck));
+    Memo1->AddLine("Сила воли(дух): " + IntToStr(hero.willpower));
+    Memo1->AddLine("Здоровье: " + IntToStr(hero.vitality * hero.strength));
+    const int blow = hero.strength * hero.agility;
+    Memo1->AddLine("Урон: " + RangeToStr(blow / 200, blow / 100));
+}
+
+void TNGForm::Button1Click(TObject*) {
+    if (hero.className.isEmpty()) {
+        ShowMessage("Выберите хоть что нибудь!");
+        return;
+    }
+    ClearHint();
+    Close();
+    hero.name = Edit1->Text();
+    hero.life = hero.maxLife;
+    hero.mana = hero.maxMana;
+    Game->Show();
+}

@@ -1,0 +1,23 @@
+// Form description of the new-character dialog.
+#include "Newgame.h"
+
+void TNGForm::CreateControls() {
+    ApplyForm({.Caption = "Создание персонажа", .Width = 426, .Height = 221});
+
+    GroupBox1 = new TGroupBox(this, {.Left = 8, .Top = 8, .Width = 201, .Height = 121, .Caption = "Класс героя"});
+    RadioButton1 = new TRadioButton(GroupBox1, {.Left = 24, .Top = 24, .Width = 113, .Height = 17, .Caption = "Воин",
+                                                .OnClick = Event(&TNGForm::RadioButton1Click)});
+    RadioButton2 = new TRadioButton(GroupBox1, {.Left = 24, .Top = 48, .Width = 113, .Height = 17, .Caption = "Палладин",
+                                                .OnClick = Event(&TNGForm::RadioButton2Click)});
+    RadioButton3 = new TRadioButton(GroupBox1, {.Left = 24, .Top = 72, .Width = 113, .Height = 17, .Caption = "Эльф",
+                                                .OnClick = Event(&TNGForm::RadioButton3Click)});
+    RadioButton4 = new TRadioButton(GroupBox1, {.Left = 24, .Top = 96, .Width = 113, .Height = 17, .Caption = "Маг",
+                                                .OnClick = Event(&TNGForm::RadioButton4Click)});
+    Label1 = new TLabel(this, {.Left = 8, .Top = 136, .Caption = "Введите имя:"});
+    Edit1 = new TEdit(this, {.Left = 8, .Top = 152, .Width = 121, .Height = 21, .Text = "Игрок"});
+    Button1 = new TButton(this, {.Left = 136, .Top = 152, .Width = 75, .Height = 25, .Caption = "Подтверждаю",
+                                 .OnClick = Event(&TNGForm::Button1Click)});
+    Memo1 = new TMemo(this, {.Left = 216, .Top = 16, .Width = 185, .Height = 113});
+
+    SetTabOrder({Button1, RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit1, Memo1});
+}

@@ -1,0 +1,7 @@
+#include "Options.h"
+
+TOptionsForm* OptionsForm = nullptr;
+
+TOptionsForm::TOptionsForm() { CreateControls(); }
+
+void TOptionsForm::Button1Click(TObject*) { Close(); }

@@ -1,0 +1,3 @@
+#include "game/Main.h"
+
+int main(int argc, char** argv) { return GameMain(argc, argv); }

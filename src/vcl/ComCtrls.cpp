@@ -1,0 +1,67 @@
+#include "ComCtrls.h"
+
+namespace {
+const char* const kButtonTabsStyle = R"(
+QTabBar::tab { border: 1px solid #808080; border-radius: 2px; padding: 3px 10px; margin: 2px 1px;
+               background: palette(button); }
+QTabBar::tab:selected { background: palette(midlight); border-color: #404040; }
+)";
+}
+
+TPageControl::TPageControl(QWidget* parent, const TProps& p) : TControlOf(parent), tabs(new QTabBar(this)) {
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    tabs->setStyleSheet(kButtonTabsStyle);
+    ApplyCommon(p);
+    QObject::connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0) SetActivePageIndex(index);
+    });
+}
+
+QRect TPageControl::PaneRect() const {
+    const int top = tabs->sizeHint().height();
+    return QRect(0, top, width(), height() - top);
+}
+
+void TPageControl::AddPage(TTabSheet* page) {
+    pages.push_back(page);
+    {
+        const QSignalBlocker quiet(tabs);
+        tabs->addTab(page->windowTitle());
+        tabs->resize(width(), tabs->sizeHint().height());
+    }
+    for (TTabSheet* each : pages) each->setGeometry(PaneRect());
+    if (active < 0) active = 0;
+}
+
+void TPageControl::SetActivePageIndex(int index) {
+    if (index == active || index < 0 || index >= PageCount()) return;
+    TTabSheet* left = ActivePage();
+    active = index;
+    {
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(index);
+    }
+    if (left) left->SetVisible(false);
+    TTabSheet* page = pages[index];
+    page->SetVisible(true);
+    page->raise();
+    if (page->OnShow) page->OnShow(page);
+}
+
+TTabSheet::TTabSheet(TPageControl* owner, const TProps& p) : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
+    setWindowTitle(p.Caption);
+    setAutoFillBackground(true);
+    ApplyCommon(p);
+    owner->AddPage(this);
+    SetVisible(owner->ActivePage() == this);
+}
+
+int TTabSheet::PageIndex() const {
+    for (int i = 0; i < pageControl->PageCount(); ++i)
+        if (pageControl->Page(i) == this) return i;
+    return -1;
+}
+
+void TTabSheet::ShowWidget(bool value) { setVisible(value && pageControl->ActivePage() == this); }

@@ -1,0 +1,47 @@
+// Page controls and their pages.
+#pragma once
+
+#include "Controls.h"
+
+#include <QTabBar>
+#include <vector>
+
+class TTabSheet;
+
+// Tabs drawn as buttons above a stack of pages; the control never takes the keyboard focus.
+class TPageControl : public TControlOf<QWidget> {
+public:
+    TPageControl(QWidget* parent, const TProps& p);
+
+    int ActivePageIndex() const { return active; }
+    TTabSheet* ActivePage() const { return active >= 0 ? pages[active] : nullptr; }
+    // Shows the page's pane, hides the pane of the page left, and runs the new page's OnShow.
+    void SetActivePageIndex(int index);
+    int PageCount() const { return int(pages.size()); }
+    TTabSheet* Page(int index) const { return pages[index]; }
+    QTabBar* Tabs() const { return tabs; }
+
+private:
+    friend class TTabSheet;
+    void AddPage(TTabSheet* page);
+    QRect PaneRect() const;
+
+    QTabBar* tabs;
+    std::vector<TTabSheet*> pages;
+    int active = -1;
+};
+
+// A page's visible flag is its pane's: only the active page's pane can be on the screen, and a
+// pane flagged visible behind it stays out of sight until its tab is selected.
+class TTabSheet : public TControlOf<QWidget> {
+public:
+    TTabSheet(TPageControl* owner, const TProps& p);
+    int PageIndex() const;
+    TNotifyEvent OnShow;
+
+protected:
+    void ShowWidget(bool value) override;
+
+private:
+    TPageControl* pageControl;
+};

@@ -1,0 +1,60 @@
+#include "Controls.h"
+
+#include <QPalette>
+
+TControl::TControl(QWidget* widget) : self(widget) {
+    self->setMouseTracking(true);
+    self->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void TControl::SetVisible(bool value) {
+    visible = value;
+    ShowWidget(value);
+}
+
+void TControl::ApplyCommon(const TProps& p) {
+    ApplyFont(self, p.Font);
+    ApplyBackground(self, p.Color);
+    const QSize size = self->size();
+    self->setGeometry(p.Left, p.Top, p.Width >= 0 ? p.Width : size.width(),
+                      p.Height >= 0 ? p.Height : size.height());
+    OnClick = p.OnClick;
+    OnMouseMove = p.OnMouseMove;
+    SetVisible(p.Visible);
+}
+
+void TControl::HandleMouseMove(QMouseEvent* e) {
+    if (OnMouseMove) {
+        const QPoint pos = e->position().toPoint();
+        OnMouseMove(self, e->modifiers(), pos.x(), pos.y());
+    }
+    e->accept();
+}
+
+void ApplyFont(QWidget* widget, const TFont& font) {
+    if (!font.Name.isEmpty() || font.Height > 0 || font.Style != 0) {
+        QFont f = widget->font();
+        if (!font.Name.isEmpty()) f.setFamily(font.Name);
+        if (font.Height > 0) f.setPixelSize(font.Height);
+        f.setBold(font.Style & fsBold);
+        f.setItalic(font.Style & fsItalic);
+        f.setUnderline(font.Style & fsUnderline);
+        widget->setFont(f);
+    }
+    if (font.Color != clDefault) {
+        QPalette pal = widget->palette();
+        const QColor c = ToQColor(font.Color);
+        pal.setColor(QPalette::WindowText, c);
+        pal.setColor(QPalette::ButtonText, c);
+        pal.setColor(QPalette::Text, c);
+        widget->setPalette(pal);
+    }
+}
+
+void ApplyBackground(QWidget* widget, TColor color) {
+    if (color == clDefault) return;
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, ToQColor(color));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}

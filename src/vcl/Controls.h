@@ -1,0 +1,73 @@
+// The base of every control: its own visible flag, bounds, font, and the mouse events.
+#pragma once
+
+#include "Types.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QWidget>
+#include <type_traits>
+
+class TControl {
+public:
+    virtual ~TControl() = default;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    QWidget* Widget() const { return self; }
+
+    // The control's own flag, independent of whether its parent or window is shown.
+    virtual bool Visible() const { return visible; }
+    virtual void SetVisible(bool value);
+
+    int Left() const { return self->x(); }
+    int Top() const { return self->y(); }
+    int Width() const { return self->width(); }
+    int Height() const { return self->height(); }
+    void SetLeft(int value) { self->move(value, self->y()); }
+    void SetTop(int value) { self->move(self->x(), value); }
+
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    explicit TControl(QWidget* widget);
+    // Geometry, font, colour, visibility and events: what every control takes from its description.
+    void ApplyCommon(const TProps& p);
+    void HandleMouseMove(QMouseEvent* e);
+    // Puts the flag on the screen; a control that is shown only under a condition overrides it.
+    virtual void ShowWidget(bool value) { self->setVisible(value); }
+
+private:
+    QWidget* self;
+    bool visible = true;
+};
+
+// One control class per Qt widget: the widget plus the layer's mouse semantics. Every move over
+// the control stops here, whether or not it has a handler; it never reaches the parent.
+template <class W>
+class TControlOf : public W, public TControl {
+public:
+    explicit TControlOf(QWidget* parent) : W(parent), TControl(this) {}
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        W::mouseMoveEvent(e);
+        HandleMouseMove(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        W::mouseReleaseEvent(e);
+        // Buttons report clicks through their own signal.
+        if constexpr (!std::is_base_of_v<QAbstractButton, W>) {
+            if (OnClick && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
+                OnClick(this);
+        }
+    }
+};
+
+// Sets a flag to the opposite of its current value: the way the game enters and leaves modes.
+inline void Flip(TControl* control) { control->SetVisible(!control->Visible()); }
+
+// Applies a font description over the widget's inherited font.
+void ApplyFont(QWidget* widget, const TFont& font);
+void ApplyBackground(QWidget* widget, TColor color);

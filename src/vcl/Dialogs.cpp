@@ -1,0 +1,21 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+
+namespace {
+TMessageHook messageHook;
+}
+
+void SetMessageHook(TMessageHook hook) { messageHook = std::move(hook); }
+
+void ShowMessage(const QString& text) { ShowMessageBox(text, QMessageBox::NoIcon); }
+
+void ShowMessageBox(const QString& text, QMessageBox::Icon icon) {
+    if (messageHook) {
+        messageHook(text);
+        return;
+    }
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,37 @@
+// Panels and timers.
+#pragma once
+
+#include "Controls.h"
+
+#include <QFrame>
+#include <QTimer>
+
+class TPanel : public TControlOf<QFrame> {
+public:
+    TPanel(QWidget* parent, const TProps& p);
+};
+
+struct TTimerProps {
+    int Interval = 1000;
+    bool Enabled = true;
+    TNotifyEvent OnTimer{};
+};
+
+// Ticks from the start of the event loop, whether its window is shown or not and also while a
+// modal dialog or message box runs its own loop.
+class TTimer : public QObject {
+public:
+    TTimer(QObject* owner, const TTimerProps& p);
+    bool Enabled() const { return enabled; }
+    // Enabling a running timer leaves its schedule undisturbed.
+    void SetEnabled(bool value);
+    int Interval() const { return timer.interval(); }
+
+    TNotifyEvent OnTimer{};
+
+private:
+    QTimer timer;
+    bool enabled = false;
+};
+
+inline void Flip(TTimer* timer) { timer->SetEnabled(!timer->Enabled()); }

@@ -1,0 +1,195 @@
+#include "Forms.h"
+
+#include "Dialogs.h"
+
+#include <QEventLoop>
+#include <QScreen>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+TModalHook modalHook;
+
+// A standard sizeable frame: the outer sizes of the descriptions include it.
+constexpr int kFrameWidth = 4;
+constexpr int kCaptionHeight = 19;
+
+} // namespace
+
+void SetModalHook(TModalHook hook) { modalHook = std::move(hook); }
+
+TForm::TForm() : TControlOf(nullptr) {}
+
+void TForm::ApplyForm(const TFormProps& p) {
+    setWindowTitle(p.Caption);
+    Qt::WindowFlags flags = Qt::Window;
+    if (p.BorderStyle == bsToolWindow)
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    else if (p.BorderStyle == bsNone)
+        flags = Qt::Window | Qt::FramelessWindowHint;
+    if (p.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    // Keys reach the form only while it holds the focus itself; clicks never take it.
+    setFocusPolicy(Qt::NoFocus);
+    ApplyFont(this, p.Font);
+    ApplyBackground(this, p.Color);
+    const int w = p.ClientWidth >= 0 ? p.ClientWidth : p.Width - 2 * kFrameWidth;
+    const int h = p.ClientHeight >= 0 ? p.ClientHeight : p.Height - 2 * kFrameWidth - kCaptionHeight;
+    setFixedSize(w, h);
+    OnShow = p.OnShow;
+    OnDeactivate = p.OnDeactivate;
+    OnClick = p.OnClick;
+    OnMouseMove = p.OnMouseMove;
+    OnKeyDown = p.OnKeyDown;
+    OnKeyUp = p.OnKeyUp;
+}
+
+void TForm::SetVisible(bool value) {
+    if (value)
+        Show();
+    else
+        Close();
+}
+
+void TForm::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::ShowModal() {
+    if (modalHook) {
+        Show();
+        modalHook(this);
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop = &loop;
+    Show();
+    // Hiding the form ends the loop, and so does the end of the application.
+    if (isVisible() && !Application->Terminated()) loop.exec();
+    modalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+}
+
+void TForm::hideEvent(QHideEvent* e) {
+    TControlOf::hideEvent(e);
+    if (modalLoop && !e->spontaneous()) modalLoop->quit();
+}
+
+void TForm::SetFocus() {
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    TControlOf::showEvent(e);
+    if (e->spontaneous()) return;
+    if (!centred) CentreOnScreen();
+    if (OnShow) OnShow(this);
+}
+
+void TForm::CentreOnScreen() {
+    centred = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QPoint centre = screen->availableGeometry().center();
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    TControlOf::closeEvent(e);
+    if (Application && Application->MainForm == this) Application->Terminate();
+}
+
+void TForm::changeEvent(QEvent* e) {
+    TControlOf::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || isActiveWindow()) return;
+    // Only another window of the program taking over counts, not switching to another program.
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != this && OnDeactivate) OnDeactivate(this);
+}
+
+bool TForm::HoldsKeyboard() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == this || (focus == nullptr && isActiveWindow());
+}
+
+void TForm::keyPressEvent(QKeyEvent* e) {
+    e->accept();
+    if (!HoldsKeyboard() || !OnKeyDown) return;
+    WORD key = VirtualKeyOf(e);
+    OnKeyDown(this, key, e->modifiers());
+}
+
+void TForm::keyReleaseEvent(QKeyEvent* e) {
+    e->accept();
+    if (e->isAutoRepeat() || !HoldsKeyboard() || !OnKeyUp) return;
+    WORD key = VirtualKeyOf(e);
+    OnKeyUp(this, key, e->modifiers());
+}
+
+WORD VirtualKeyOf(const QKeyEvent* e) {
+    const int key = e->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+    // Letter keys of the ЙЦУКЕН layout, in the order of the Latin letters on the same keys.
+    static const QString cyrillicOnLatin = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
+    const int letter = cyrillicOnLatin.indexOf(QChar(key));
+    if (key > 0xFF && key <= 0xFFFF && letter >= 0) return WORD(Qt::Key_A + letter);
+    switch (key) {
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    default: return 0;
+    }
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { Application = this; }
+
+void TApplication::Initialize() {
+    // The descriptions name Windows fonts; these are the Debian fonts closest to them.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Courier", "Liberation Mono");
+    // Comic-style fonts in Debian lack Cyrillic; this one has every letter of the hints.
+    QFont::insertSubstitution("Comic Sans MS", "URW Gothic");
+    setQuitOnLastWindowClosed(false);
+}
+
+int TApplication::Run() {
+    if (MainForm) MainForm->Show();
+    if (terminated) return 0;
+    return exec();
+}
+
+void TApplication::Terminate() {
+    terminated = true;
+    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::ShowException(const QString& message) { ShowMessageBox(message, QMessageBox::Critical); }
+
+bool TApplication::notify(QObject* receiver, QEvent* e) {
+    try {
+        return QApplication::notify(receiver, e);
+    } catch (const std::exception& ex) {
+        ShowException(QString::fromUtf8(ex.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return false;
+}

@@ -1,0 +1,113 @@
+// Windows and the application object.
+#pragma once
+
+#include "Controls.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+enum TFormBorderStyle { bsSizeable, bsToolWindow, bsNone };
+
+struct TFormProps {
+    QString Caption{};
+    int Width = -1; // outer size, frame and caption bar included
+    int Height = -1;
+    int ClientWidth = -1; // or the client area itself
+    int ClientHeight = -1;
+    TFormBorderStyle BorderStyle = bsSizeable;
+    bool StayOnTop = false;
+    TColor Color = clDefault;
+    TFont Font{.Name = "MS Sans Serif", .Height = 11};
+    TNotifyEvent OnShow{};
+    TNotifyEvent OnDeactivate{};
+    TNotifyEvent OnClick{};
+    TMouseMoveEvent OnMouseMove{};
+    TKeyEvent OnKeyDown{};
+    TKeyEvent OnKeyUp{};
+};
+
+// A top-level window, centred on the screen when first shown. Closing it only hides it, except
+// for the application's main form, whose closing ends the program.
+class TForm : public TControlOf<QWidget> {
+public:
+    bool Visible() const override { return isVisible(); }
+    void SetVisible(bool value) override;
+
+    void Show();
+    // Blocks until the form is closed.
+    void ShowModal();
+    void Close() { close(); }
+    // Gives the keyboard to the form itself, activating its window.
+    void SetFocus();
+
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    void SetClientWidth(int value) { setFixedSize(value, height()); }
+    void SetClientHeight(int value) { setFixedSize(width(), value); }
+
+    TNotifyEvent OnShow{};
+    TNotifyEvent OnDeactivate{};
+    TKeyEvent OnKeyDown{};
+    TKeyEvent OnKeyUp{};
+
+protected:
+    TForm();
+    // Applies the window's own description; the controls come after it.
+    void ApplyForm(const TFormProps& p);
+    // Binds a handler of the derived form to an event of the description.
+    template <class F, class... A>
+    std::function<void(A...)> Event(void (F::*handler)(A...)) {
+        return [this, handler](A... args) { (static_cast<F*>(this)->*handler)(args...); };
+    }
+
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    bool HoldsKeyboard() const;
+    void CentreOnScreen();
+    bool centred = false;
+    QEventLoop* modalLoop = nullptr;
+};
+
+// The platform's virtual-key code of a key event: letters by their physical key, also under a
+// Cyrillic layout; 0 for keys that have none here.
+WORD VirtualKeyOf(const QKeyEvent* e);
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    // Font substitutions and window policy; before the first form is created.
+    void Initialize();
+    template <class T>
+    void CreateForm(T*& form) {
+        form = new T();
+        if (!MainForm) MainForm = form;
+    }
+    // Shows the main form and runs the event loop until Terminate.
+    int Run();
+    // Ends the event loop once the current handler returns to it.
+    void Terminate();
+    bool Terminated() const { return terminated; }
+    // The default exception box for an exception that escaped a handler.
+    void ShowException(const QString& message);
+
+    TForm* MainForm = nullptr;
+
+protected:
+    bool notify(QObject* receiver, QEvent* e) override;
+
+private:
+    bool terminated = false;
+};
+
+extern TApplication* Application;
+
+// Test seam: while set, ShowModal shows the form without blocking and hands it to the hook.
+using TModalHook = std::function<void(TForm*)>;
+void SetModalHook(TModalHook hook);

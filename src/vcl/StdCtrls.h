@@ -1,0 +1,61 @@
+// Standard controls: labels, buttons, edit boxes, memos, radio buttons and group boxes.
+#pragma once
+
+#include "Controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+// Shows its caption as plain text and, with AutoSize, is exactly as large as that text.
+class TLabel : public TControlOf<QLabel> {
+public:
+    TLabel(QWidget* parent, const TProps& p);
+    QString Caption() const { return text(); }
+    // Writing the caption it already shows costs nothing: no resize, no repaint.
+    void SetCaption(const QString& caption);
+    void SetFontColor(TColor color);
+
+private:
+    void FitToText();
+    bool autoSize;
+};
+
+class TButton : public TControlOf<QPushButton> {
+public:
+    TButton(QWidget* parent, const TProps& p);
+    QString Caption() const { return text(); }
+};
+
+class TEdit : public TControlOf<QLineEdit> {
+public:
+    TEdit(QWidget* parent, const TProps& p);
+    QString Text() const { return text(); }
+};
+
+class TMemo : public TControlOf<QPlainTextEdit> {
+public:
+    TMemo(QWidget* parent, const TProps& p);
+    QString Text() const { return toPlainText(); }
+    void SetText(const QString& value) { setPlainText(value); }
+    QStringList Lines() const;
+    void AddLine(const QString& line) { appendPlainText(line); }
+};
+
+// OnClick runs when the button becomes checked, not when a checked button is clicked again.
+class TRadioButton : public TControlOf<QRadioButton> {
+public:
+    TRadioButton(QWidget* parent, const TProps& p);
+    bool Checked() const { return isChecked(); }
+};
+
+class TGroupBox : public TControlOf<QGroupBox> {
+public:
+    TGroupBox(QWidget* parent, const TProps& p);
+};
+
+// Sets the keyboard's tab order of controls, first to last.
+void SetTabOrder(std::initializer_list<TControl*> controls);

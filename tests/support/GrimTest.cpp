@@ -1,0 +1,43 @@
+#include "GrimTest.h"
+
+#include "game/Main.h"
+#include "vcl/Dialogs.h"
+#include "vcl/System.h"
+
+#include <QDir>
+
+MessageSeam::MessageSeam() {
+    SetMessageHook([this](const QString& text) { texts << text; });
+}
+MessageSeam::~MessageSeam() { SetMessageHook({}); }
+
+ModalSeam::ModalSeam() {
+    SetModalHook([this](TForm* form) {
+        shown << form;
+        if (during) during(form);
+    });
+}
+ModalSeam::~ModalSeam() { SetModalHook({}); }
+
+ScriptedRandom::ScriptedRandom(QList<int> scripted) : values(std::move(scripted)) {
+    SetRandomSource([this](int n) {
+        asked << n;
+        if (values.isEmpty()) {
+            QTest::qFail("random() asked for more numbers than the test scripted", __FILE__, __LINE__);
+            return 0;
+        }
+        return values.takeFirst();
+    });
+}
+ScriptedRandom::~ScriptedRandom() { SetRandomSource({}); }
+
+void BuildForms() {
+    if (!MenuForm) CreateForms();
+}
+
+QString SaveScreenshot(QWidget* widget, const QString& name) {
+    QDir().mkpath(GRIM_SCREENSHOT_DIR);
+    const QString path = QString(GRIM_SCREENSHOT_DIR) + "/" + name + ".png";
+    widget->grab().save(path);
+    return path;
+}

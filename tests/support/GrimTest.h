@@ -1,0 +1,49 @@
+// What the tests share: a main that makes the layer's application object, the layer's seams
+// wrapped for a test's scope, building the game's windows, and screenshots.
+#pragma once
+
+#include "vcl/Forms.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTest>
+
+// A test main like QTEST_MAIN, but with the application object of the game.
+#define GRIM_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char** argv) {                                                              \
+        TApplication app(argc, argv);                                                              \
+        app.Initialize();                                                                          \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// Records every message box instead of showing it; each counts as answered with OK.
+struct MessageSeam {
+    MessageSeam();
+    ~MessageSeam();
+    QStringList texts;
+};
+
+// Records every modal showing; the form is shown without blocking and `during` runs while it
+// would be modal.
+struct ModalSeam {
+    ModalSeam();
+    ~ModalSeam();
+    QList<TForm*> shown;
+    std::function<void(TForm*)> during;
+};
+
+// Replaces the random generator: returns `values` in order and records each n asked for.
+// Asking for more values than scripted fails the test.
+struct ScriptedRandom {
+    explicit ScriptedRandom(QList<int> values);
+    ~ScriptedRandom();
+    QList<int> values;
+    QList<int> asked;
+};
+
+// Creates the seven windows as start-up does, once per test process; the event loop is not run.
+void BuildForms();
+
+// Writes the widget's picture to <build>/screenshots/<name>.png and returns the path.
+QString SaveScreenshot(QWidget* widget, const QString& name);

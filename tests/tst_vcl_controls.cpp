@@ -1,0 +1,231 @@
+// The layer's semantics that the game relies on, on real widgets.
+#include "GrimTest.h"
+
+#include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+class TTestForm : public TForm {
+public:
+    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 300, .ClientHeight = 200}); }
+    using TForm::Event;
+};
+
+} // namespace
+
+class VclControls : public QObject {
+    Q_OBJECT
+private slots:
+    void visibleFlagIsTheControlsOwn();
+    void pageFlagIsItsPanes();
+    void movesStopAtTheControlUnderTheCursor();
+    void keysReachTheFormOnlyWhenItHoldsTheFocus();
+    void virtualKeyCodes_data();
+    void virtualKeyCodes();
+    void labelsFitTheirPlainText();
+    void unchangedCaptionDoesNoWork();
+    void timersTickDuringAMessageBox();
+    void enablingARunningTimerKeepsItsSchedule();
+};
+
+void VclControls::visibleFlagIsTheControlsOwn() {
+    TTestForm form; // never shown
+    auto* panel = new TPanel(&form, {.Width = 100, .Height = 100});
+    auto* label = new TLabel(panel, {.Caption = "x"});
+    QVERIFY(label->Visible());
+    Flip(label);
+    QVERIFY(!label->Visible());
+    Flip(panel);
+    Flip(label);
+    QVERIFY(label->Visible());
+    QVERIFY(!panel->Visible());
+    form.Show();
+    QVERIFY(!label->isVisible()); // its parent is hidden, but its own flag holds
+    Flip(panel);
+    QVERIFY(label->isVisible());
+}
+
+void VclControls::pageFlagIsItsPanes() {
+    TTestForm form;
+    auto* pages = new TPageControl(&form, {.Width = 300, .Height = 200});
+    auto* first = new TTabSheet(pages, {.Caption = "one"});
+    auto* second = new TTabSheet(pages, {.Caption = "two"});
+    int shows = 0;
+    second->OnShow = [&](TObject*) { ++shows; };
+    form.Show();
+    QCOMPARE(pages->ActivePageIndex(), 0);
+    QVERIFY(first->Visible() && !second->Visible());
+
+    Flip(second); // behind the active page: flagged, but kept off the screen
+    QVERIFY(second->Visible());
+    QVERIFY(!second->isVisible());
+    QVERIFY(first->isVisible());
+
+    pages->Tabs()->setCurrentIndex(1); // as a click on the tab does
+    QCOMPARE(pages->ActivePageIndex(), 1);
+    QVERIFY(second->isVisible() && !first->Visible() && !first->isVisible());
+    QCOMPARE(shows, 1);
+    Flip(first);
+    Flip(first);
+    pages->SetActivePageIndex(0);
+    QVERIFY(first->isVisible() && !second->Visible());
+    QCOMPARE(shows, 1);
+}
+
+void VclControls::movesStopAtTheControlUnderTheCursor() {
+    TTestForm form;
+    int formMoves = 0, labelMoves = 0, boxMoves = 0;
+    form.OnMouseMove = [&](TObject*, TShiftState, int, int) { ++formMoves; };
+    auto* box = new TGroupBox(&form, {.Left = 100, .Top = 0, .Width = 150, .Height = 150,
+                                      .OnMouseMove = [&](TObject*, TShiftState, int, int) { ++boxMoves; }});
+    auto* label = new TLabel(&form, {.Left = 10, .Top = 10, .Caption = "label",
+                                     .OnMouseMove = [&](TObject*, TShiftState, int, int) { ++labelMoves; }});
+    auto* button = new TButton(&form, {.Left = 10, .Top = 50, .Width = 75, .Height = 25, .Caption = "b"});
+    auto* inBox = new TButton(box, {.Left = 10, .Top = 30, .Width = 75, .Height = 25, .Caption = "c"});
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTest::mouseMove(&form, QPoint(5, 190));
+    QCOMPARE(formMoves, 1);
+    QTest::mouseMove(label, QPoint(2, 2));
+    QCOMPARE(labelMoves, 1);
+    QTest::mouseMove(button, QPoint(5, 5));
+    QTest::mouseMove(inBox, QPoint(5, 5));
+    QCOMPARE(formMoves, 1);
+    QCOMPARE(boxMoves, 0);
+    QTest::mouseMove(box, QPoint(120, 120));
+    QCOMPARE(boxMoves, 1);
+    QCOMPARE(formMoves, 1);
+    QCOMPARE(labelMoves, 1);
+}
+
+void VclControls::keysReachTheFormOnlyWhenItHoldsTheFocus() {
+    TTestForm form;
+    QList<WORD> downs, ups;
+    form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { downs << key; };
+    form.OnKeyUp = [&](TObject*, WORD& key, TShiftState) { ups << key; };
+    auto* button = new TButton(&form, {.Left = 10, .Top = 10, .Width = 75, .Height = 25, .Caption = "b"});
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), button); // the first control takes it on show
+
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
+    QVERIFY(downs.isEmpty());
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(200, 150)); // the free area keeps no focus
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    form.SetFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left);
+    QCOMPARE(downs, QList<WORD>({0x57, 0x25}));
+    QCOMPARE(ups, QList<WORD>({0x57, 0x25}));
+
+    QKeyEvent repeatedUp(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, "s", true);
+    QApplication::sendEvent(&form, &repeatedUp);
+    QCOMPARE(ups.size(), 2);
+}
+
+void VclControls::virtualKeyCodes_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::newRow("a") << int(Qt::Key_A) << "a" << 0x41;
+    QTest::newRow("Z") << int(Qt::Key_Z) << "Z" << 0x5A;
+    QTest::newRow("ц on W") << 0x0426 << "ц" << 0x57;
+    QTest::newRow("ф on A") << 0x0424 << "ф" << 0x41;
+    QTest::newRow("ы on S") << 0x042B << "ы" << 0x53;
+    QTest::newRow("в on D") << 0x0412 << "в" << 0x44;
+    QTest::newRow("я on Z") << 0x042F << "я" << 0x5A;
+    QTest::newRow("left") << int(Qt::Key_Left) << "" << 0x25;
+    QTest::newRow("up") << int(Qt::Key_Up) << "" << 0x26;
+    QTest::newRow("right") << int(Qt::Key_Right) << "" << 0x27;
+    QTest::newRow("down") << int(Qt::Key_Down) << "" << 0x28;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << 0x20;
+}
+
+void VclControls::virtualKeyCodes() {
+    QFETCH(int, qtKey);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QCOMPARE(int(VirtualKeyOf(&e)), code);
+}
+
+void VclControls::labelsFitTheirPlainText() {
+    TTestForm form;
+    auto* label = new TLabel(&form, {.Caption = "<b>Игрок</b>"});
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->Width(), metrics.horizontalAdvance("<b>Игрок</b>"));
+    label->SetCaption("1");
+    QCOMPARE(label->Width(), metrics.horizontalAdvance("1"));
+    QCOMPARE(label->Height(), metrics.height());
+}
+
+void VclControls::unchangedCaptionDoesNoWork() {
+    TTestForm form;
+    auto* label = new TLabel(&form, {.Caption = "10"});
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    int paints = 0, moves = 0;
+    struct Spy : QObject {
+        int& paints;
+        int& geometry;
+        Spy(int& p, int& g) : paints(p), geometry(g) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) ++geometry;
+            return false;
+        }
+    } spy(paints, moves);
+    label->installEventFilter(&spy);
+    for (int i = 0; i < 10; ++i) label->SetCaption("10");
+    QTest::qWait(30);
+    QCOMPARE(paints, 0);
+    QCOMPARE(moves, 0);
+    label->SetCaption("1000");
+    QTest::qWait(30);
+    QVERIFY(paints > 0);
+    QVERIFY(moves > 0);
+}
+
+void VclControls::timersTickDuringAMessageBox() {
+    TTestForm form;
+    int ticks = 0;
+    TTimer timer(&form, {.Interval = 20, .OnTimer = [&](TObject*) { ++ticks; }});
+    QTimer::singleShot(200, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("<b>Сообщение</b>"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessage("<b>Сообщение</b>"); // the real box, answered above
+    QVERIFY(ticks >= 3);
+}
+
+void VclControls::enablingARunningTimerKeepsItsSchedule() {
+    TTestForm form;
+    int ticks = 0;
+    TTimer timer(&form, {.Interval = 100, .Enabled = false, .OnTimer = [&](TObject*) { ++ticks; }});
+    timer.SetEnabled(true);
+    for (int i = 0; i < 6; ++i) { // re-enabling every 40 ms must not push the tick back
+        QTest::qWait(40);
+        timer.SetEnabled(true);
+    }
+    QVERIFY(ticks >= 1);
+    Flip(&timer);
+    QVERIFY(!timer.Enabled());
+    const int stopped = ticks;
+    QTest::qWait(150);
+    QCOMPARE(ticks, stopped);
+}
+
+GRIM_TEST_MAIN(VclControls)
+#include "tst_vcl_controls.moc"
