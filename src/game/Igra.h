@@ -81,8 +81,14 @@ public:
     TPanel* Panel1;
     TLabel* Label43;
 
+    // Page "Инфо"
+
+    // Page "Город"
+
     // Page "Инвентарь"
     TLabel* Label54;
+
+    // Page "Драка"
 
     void RegenerateTimer(TObject* Sender);
 

@@ -11,6 +11,18 @@ public:
     TPanel(QWidget* parent, const TProps& p);
 };
 
+// A sunken frame around other controls; it draws only its outline.
+class TBevel : public TControlOf<QFrame> {
+public:
+    TBevel(QWidget* parent, const TProps& p);
+};
+
+// A rectangle filled with its brush colour (Color in the description).
+class TShape : public TControlOf<QFrame> {
+public:
+    TShape(QWidget* parent, const TProps& p);
+};
+
 struct TTimerProps {
     int Interval = 1000;
     bool Enabled = true;
