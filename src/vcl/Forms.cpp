@@ -53,8 +53,8 @@ void TForm::SetVisible(bool value) {
 }
 
 void TForm::Show() {
+    if (isVisible()) raise();
     show();
-    raise();
     activateWindow();
 }
 

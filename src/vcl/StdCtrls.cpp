@@ -40,6 +40,8 @@ TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
 }
 
 TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {
+    document()->setDocumentMargin(2);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setPlainText(p.Text);
     ApplyCommon(p);
 }

@@ -1,0 +1,197 @@
+// The new-character dialog: classes, preview, confirmation, and a second character.
+#include "GrimTest.h"
+
+#include "game/Hints.h"
+#include "game/Igra.h"
+#include "game/Main.h"
+#include "game/Newgame.h"
+
+#include <QTimer>
+
+class NewGame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { BuildForms(); }
+
+    // In order: the dialog keeps its state from one test to the next, as from one opening to the next.
+    void menuOpensTheDialogModally();
+    void firstOpeningRefusesConfirmation();
+    void classes_data();
+    void classes();
+    void switchingClassesLeavesLifeAlone();
+    void reselectingTheSameClassRunsNothing();
+    void confirmationStartsTheGame();
+    void secondCharacterKeepsExperienceAndAddsPoints();
+    void secondOpeningConfirmsAtOnce();
+    void emptyNameIsAccepted();
+    void nameIsPlainText();
+    void tabOrder();
+    // Last: it ends the application's event loop for good.
+    void exitEndsTheProgramWithTheGameOpen();
+};
+
+void NewGame::menuOpensTheDialogModally() {
+    ModalSeam modal;
+    MenuForm->Button1->click();
+    QCOMPARE(modal.shown, QList<TForm*>{NGForm});
+    QCOMPARE(NGForm->windowTitle(), QString("Создание персонажа"));
+    QCOMPARE(NGForm->Edit1->Text(), QString("Игрок"));
+    QVERIFY(NGForm->Memo1->Text().isEmpty());
+    NGForm->Close();
+}
+
+void NewGame::firstOpeningRefusesConfirmation() {
+    NGForm->Show();
+    MessageSeam messages;
+    NGForm->Button1->click();
+    QCOMPARE(messages.texts, QStringList{"Выберите хоть что нибудь!"});
+    QVERIFY(NGForm->Visible());
+    QVERIFY(!Game->Visible());
+    QVERIFY(hero.name.isEmpty());
+    QCOMPARE(hero.life, 0);
+}
+
+void NewGame::classes_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QList<int>>("attributes");
+    QTest::addColumn<QStringList>("preview");
+    QTest::addColumn<QList<int>>("derived"); // maxLife, maxMana, damageMin, damageMax, speed
+    QTest::newRow("Воин") << 0 << QList<int>{20, 15, 15, 8, 12, 10}
+                          << QStringList{"Воин", "Сила: 20", "Ловкость: 15", "Живучесть: 15", "Разум: 8",
+                                         "Удача: 12", "Сила воли(дух): 10", "Здоровье: 300", "Урон: 1-3"}
+                          << QList<int>{300, 80, 1, 3, 22};
+    QTest::newRow("Палладин") << 1 << QList<int>{15, 15, 12, 13, 13, 12}
+                              << QStringList{"Палладин", "Сила: 15", "Ловкость: 15", "Живучесть: 12", "Разум: 13",
+                                             "Удача: 13", "Сила воли(дух): 12", "Здоровье: 180", "Урон: 1-2"}
+                              << QList<int>{180, 156, 1, 2, 18};
+    QTest::newRow("Эльф") << 2 << QList<int>{12, 20, 13, 15, 8, 12}
+                          << QStringList{"Эльф", "Сила: 12", "Ловкость: 20", "Живучесть: 13", "Разум: 15",
+                                         "Удача: 8", "Сила воли(дух): 12", "Здоровье: 156", "Урон: 1-2"}
+                          << QList<int>{156, 180, 1, 2, 26};
+    QTest::newRow("Маг") << 3 << QList<int>{12, 15, 10, 20, 8, 15}
+                         << QStringList{"Маг", "Сила: 12", "Ловкость: 15", "Живучесть: 10", "Разум: 20",
+                                        "Удача: 8", "Сила воли(дух): 15", "Здоровье: 120", "Урон: 0-1"}
+                         << QList<int>{120, 300, 0, 1, 15};
+}
+
+void NewGame::classes() {
+    QFETCH(int, button);
+    QFETCH(QList<int>, attributes);
+    QFETCH(QStringList, preview);
+    QFETCH(QList<int>, derived);
+    TRadioButton* radios[] = {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3, NGForm->RadioButton4};
+    hero.level = 4; // a class choice starts again from level 0
+    radios[button]->click();
+    QCOMPARE(hero.className, radios[button]->text());
+    QCOMPARE(hero.className, QString::fromUtf8(QTest::currentDataTag()));
+    QCOMPARE((QList<int>{hero.strength, hero.agility, hero.vitality, hero.mind, hero.luck, hero.willpower}), attributes);
+    QCOMPARE(hero.level, 0);
+    QCOMPARE((QList<int>{hero.maxLife, hero.maxMana, hero.damageMin, hero.damageMax, hero.speed}), derived);
+    QCOMPARE(NGForm->Memo1->Lines(), preview);
+}
+
+void NewGame::switchingClassesLeavesLifeAlone() {
+    hero.life = 42;
+    hero.mana = 7;
+    NGForm->RadioButton1->click();
+    NGForm->RadioButton2->click();
+    QCOMPARE(hero.life, 42);
+    QCOMPARE(hero.mana, 7);
+    QCOMPARE(hero.className, QString("Палладин"));
+    QCOMPARE(NGForm->Memo1->Lines().first(), QString("Палладин"));
+}
+
+void NewGame::reselectingTheSameClassRunsNothing() {
+    NGForm->Memo1->SetText("unchanged");
+    NGForm->RadioButton2->click();
+    QCOMPARE(NGForm->Memo1->Text(), QString("unchanged"));
+    NGForm->ShowClassPreview();
+}
+
+void NewGame::confirmationStartsTheGame() {
+    NGForm->RadioButton1->click();
+    hintLines[0] = "pending";
+    hintColors[0] = clRed;
+    NGForm->Edit1->setText("Гоша");
+    NGForm->Button1->click();
+    QVERIFY(!NGForm->Visible());
+    QVERIFY(Game->Visible());
+    QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
+    QCOMPARE(hero.name, QString("Гоша"));
+    QCOMPARE(hero.life, 300);
+    QCOMPARE(hero.mana, 80);
+    QVERIFY(hintLines[0].isEmpty());
+    QCOMPARE(hintColors[0], clWhite);
+}
+
+void NewGame::secondCharacterKeepsExperienceAndAddsPoints() {
+    Game->Close();
+    hero.experience = 415;
+    hero.freePoints = 6;
+    hero.copper = 33;
+    hero.x = 12.5;
+    hero.heading = 3;
+    NGForm->Show();
+    NGForm->RadioButton3->click();
+    QCOMPARE(hero.level, 2);
+    QCOMPARE(hero.freePoints, 16);
+    QCOMPARE(hero.life, hero.maxLife); // a regained level refills at once
+    NGForm->RadioButton4->click();
+    QCOMPARE(hero.level, 2);
+    QCOMPARE(hero.freePoints, 26);
+    NGForm->Button1->click();
+    QVERIFY(Game->Visible());
+    QCOMPARE(hero.experience, 415);
+    QCOMPARE(hero.copper, 33);
+    QCOMPARE(hero.x, 12.5);
+    QCOMPARE(hero.heading, 3);
+    QCOMPARE(hero.strength, 12);
+}
+
+void NewGame::secondOpeningConfirmsAtOnce() {
+    hero.life = 1;
+    hero.mana = 0;
+    NGForm->Show();
+    QVERIFY(NGForm->RadioButton4->Checked());
+    NGForm->Edit1->setText("Второй");
+    MessageSeam messages;
+    NGForm->Button1->click();
+    QVERIFY(messages.texts.isEmpty());
+    QCOMPARE(hero.name, QString("Второй"));
+    QCOMPARE(hero.life, hero.maxLife);
+    QCOMPARE(hero.mana, hero.maxMana);
+    QCOMPARE(hero.className, QString("Маг"));
+}
+
+void NewGame::emptyNameIsAccepted() {
+    NGForm->Show();
+    NGForm->Edit1->clear();
+    NGForm->Button1->click();
+    QVERIFY(!NGForm->Visible());
+    QVERIFY(hero.name.isEmpty());
+}
+
+void NewGame::nameIsPlainText() {
+    NGForm->Show();
+    NGForm->Edit1->setText("<img src=x>");
+    NGForm->Button1->click();
+    QCOMPARE(hero.name, QString("<img src=x>"));
+}
+
+void NewGame::tabOrder() {
+    QCOMPARE(NGForm->Button1->nextInFocusChain(), NGForm->RadioButton1);
+    QCOMPARE(NGForm->RadioButton4->nextInFocusChain(), NGForm->Edit1);
+    QCOMPARE(NGForm->Edit1->nextInFocusChain(), NGForm->Memo1);
+}
+
+void NewGame::exitEndsTheProgramWithTheGameOpen() {
+    QTimer::singleShot(0, [] {
+        Game->Show();
+        MenuForm->Button4->click();
+    });
+    QCOMPARE(Application->Run(), 0);
+    QVERIFY(Application->Terminated());
+}
+
+GRIM_TEST_MAIN(NewGame)
+#include "tst_newgame.moc"

@@ -1,0 +1,160 @@
+// Start-up, the main menu, its dialogs and the end of the program.
+#include "GrimTest.h"
+
+#include "game/Help.h"
+#include "game/Hints.h"
+#include "game/Igra.h"
+#include "game/Imgs.h"
+#include "game/Main.h"
+#include "game/Newgame.h"
+#include "game/Options.h"
+
+#include <QTimer>
+
+class Startup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { BuildForms(); }
+
+    void windowsAreCreatedInOrder();
+    void menuLayout();
+    void loadHasNothingToLoad();
+    void dialogsOpenModallyAndClose_data();
+    void dialogsOpenModallyAndClose();
+    void gameWindowFrame();
+    void closingAWindowOnlyHidesIt();
+    void regenerationTicksDuringARealModalDialog();
+    // Last: it ends the application's event loop for good.
+    void closingTheMenuEndsTheProgram();
+};
+
+void Startup::windowsAreCreatedInOrder() {
+    QCOMPARE(Application->MainForm, MenuForm);
+    const QList<QWidget*> forms{MenuForm, Game, NGForm, HelpForm, OptionsForm, hint, Img};
+    for (QWidget* form : forms) {
+        QVERIFY(form);
+        QVERIFY(!form->isVisible());
+    }
+    QCOMPARE(hintColors[0], clWhite);
+}
+
+void Startup::menuLayout() {
+    QCOMPARE(MenuForm->windowTitle(), QString("Меню"));
+    QCOMPARE(MenuForm->ClientWidth(), 115);
+    QCOMPARE(MenuForm->ClientHeight(), 195);
+    const Qt::WindowFlags flags = MenuForm->windowFlags();
+    QVERIFY(flags.testFlag(Qt::Tool));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    const QList<TButton*> buttons{MenuForm->Button1, MenuForm->Button2, MenuForm->Button5, MenuForm->Button3,
+                                  MenuForm->Button4};
+    const QStringList captions{"Новая игра", "Загрузить", "Настройки", "Помощь", "Выход"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons[i]->geometry(), QRect(16, 16 + 32 * i, 75, 25));
+        QCOMPARE(buttons[i]->Caption(), captions[i]);
+    }
+    QCOMPARE(MenuForm->Button1->nextInFocusChain(), MenuForm->Button2);
+    QCOMPARE(MenuForm->Button2->nextInFocusChain(), MenuForm->Button3);
+    QCOMPARE(MenuForm->Button3->nextInFocusChain(), MenuForm->Button4);
+    QCOMPARE(MenuForm->Button4->nextInFocusChain(), MenuForm->Button5);
+}
+
+void Startup::loadHasNothingToLoad() {
+    MessageSeam messages;
+    const player before = hero;
+    MenuForm->Button2->click();
+    QCOMPARE(messages.texts, QStringList{"Сохраненок нету - грузить нечего!"});
+    QCOMPARE(hero.name, before.name);
+    QVERIFY(!Game->Visible());
+}
+
+void Startup::dialogsOpenModallyAndClose_data() {
+    QTest::addColumn<QObject*>("menuButton");
+    QTest::addColumn<QObject*>("dialog");
+    QTest::addColumn<QObject*>("closeButton");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("closeCaption");
+    QTest::newRow("options") << (QObject*)MenuForm->Button5 << (QObject*)OptionsForm << (QObject*)OptionsForm->Button1
+                             << "Опции" << "ОК";
+    QTest::newRow("help") << (QObject*)MenuForm->Button3 << (QObject*)HelpForm << (QObject*)HelpForm->Button1
+                          << "Помощь" << "OK";
+}
+
+void Startup::dialogsOpenModallyAndClose() {
+    QFETCH(QObject*, menuButton);
+    QFETCH(QObject*, dialog);
+    QFETCH(QObject*, closeButton);
+    QFETCH(QString, title);
+    QFETCH(QString, closeCaption);
+    auto* form = static_cast<TForm*>(qobject_cast<QWidget*>(dialog));
+    auto* close = static_cast<TButton*>(qobject_cast<QPushButton*>(closeButton));
+    ModalSeam modal;
+    qobject_cast<QPushButton*>(menuButton)->click();
+    QCOMPARE(modal.shown, QList<TForm*>{form});
+    QVERIFY(form->Visible());
+    QCOMPARE(form->windowTitle(), title);
+    QCOMPARE(close->Caption(), closeCaption);
+    close->click();
+    QVERIFY(!form->Visible());
+}
+
+void Startup::gameWindowFrame() {
+    QCOMPARE(Game->windowTitle(), QString("Grimhollow"));
+    QCOMPARE(Game->PageControl1->geometry(), QRect(0, 0, 801, 599));
+    QCOMPARE(Game->PageControl1->PageCount(), 5);
+    const QStringList captions{"Карта", "Инфо", "Город", "Инвентарь", "Драка"};
+    for (int i = 0; i < 5; ++i) QCOMPARE(Game->PageControl1->Tabs()->tabText(i), captions[i]);
+    QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
+    QCOMPARE(Game->PageControl1->Tabs()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(Game->Label54->Caption(), QString("Типа, пока только меч у вас и все!"));
+    QCOMPARE(Game->Label54->parentWidget(), Game->TabSheet4);
+    QCOMPARE(Game->Label54->pos(), QPoint(96, 48));
+    QCOMPARE(Game->Label43->parentWidget(), Game->Panel1);
+    QCOMPARE(Game->Panel1->geometry(), QRect(0, 400, 401, 113));
+    QCOMPARE(OptionsForm->Label1->Caption(), QString("Пока ничего нет!"));
+    QCOMPARE(OptionsForm->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(OptionsForm->Label1->font().pixelSize(), 32);
+    QCOMPARE(HelpForm->Memo1->Lines().size(), 2);
+}
+
+void Startup::closingAWindowOnlyHidesIt() {
+    Game->Show();
+    QVERIFY(Game->Visible());
+    Game->Close();
+    QVERIFY(!Game->Visible());
+    QVERIFY(!Application->Terminated());
+    QVERIFY(Game->Regenerate->Enabled());
+}
+
+void Startup::regenerationTicksDuringARealModalDialog() {
+    const player before = hero;
+    hero.maxLife = 100;
+    hero.life = 50;
+    hero.lifeRegen = 4;
+    int lifeSeen = 0;
+    QTimer::singleShot(5300, [&] {
+        lifeSeen = hero.life;
+        HelpForm->Button1->click();
+    });
+    HelpForm->ShowModal(); // blocks until the button above closes it
+    QVERIFY(!HelpForm->Visible());
+    QCOMPARE(lifeSeen, 54);
+    hero = before;
+}
+
+void Startup::closingTheMenuEndsTheProgram() {
+    QStringList visibleAtStart;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) visibleAtStart << w->windowTitle();
+        Game->Show();
+        MenuForm->close(); // its close box
+    });
+    QCOMPARE(Application->Run(), 0);
+    QCOMPARE(visibleAtStart, QStringList{"Меню"});
+    QVERIFY(Application->Terminated());
+}
+
+GRIM_TEST_MAIN(Startup)
+#include "tst_startup.moc"
