@@ -5,6 +5,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/System.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -32,6 +33,10 @@ private slots:
     void unchangedCaptionDoesNoWork();
     void timersTickDuringAMessageBox();
     void enablingARunningTimerKeepsItsSchedule();
+    void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
+    void randomDrawsUniformlyBelowN();
+    void windowsFontsMapOntoDebianFonts_data();
+    void windowsFontsMapOntoDebianFonts();
 };
 
 void VclControls::visibleFlagIsTheControlsOwn() {
@@ -225,6 +230,58 @@ void VclControls::enablingARunningTimerKeepsItsSchedule() {
     const int stopped = ticks;
     QTest::qWait(150);
     QCOMPARE(ticks, stopped);
+}
+
+void VclControls::exceptionInAHandlerIsReportedAndTheLoopGoesOn() {
+    TTestForm form;
+    int clicks = 0;
+    auto* button = new TButton(&form, {.Width = 75, .Height = 25, .Caption = "b", .OnClick = [&](TObject*) {
+                                           ++clicks;
+                                           throw std::runtime_error("Сбой");
+                                       }});
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    MessageSeam messages;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(messages.texts, QStringList({"Сбой", "Сбой"}));
+}
+
+void VclControls::randomDrawsUniformlyBelowN() {
+    QCOMPARE(random(0), 0);
+    QCOMPARE(random(1), 0);
+    QList<int> counts(6, 0);
+    for (int i = 0; i < 6000; ++i) {
+        const int r = random(6);
+        QVERIFY(r >= 0 && r < 6);
+        ++counts[r];
+    }
+    for (int count : counts) QVERIFY2(count > 800 && count < 1200, qPrintable(QString::number(count)));
+    ScriptedRandom scripted({4, 2});
+    QCOMPARE(random(10), 4);
+    QCOMPARE(random(3), 2);
+    QCOMPARE(scripted.asked, QList<int>({10, 3}));
+}
+
+void VclControls::windowsFontsMapOntoDebianFonts_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("shipped");
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+    QTest::newRow("Courier") << "Courier" << "Liberation Mono";
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "URW Gothic";
+}
+
+void VclControls::windowsFontsMapOntoDebianFonts() {
+    QFETCH(QString, family);
+    QFETCH(QString, shipped);
+    QFont font(family);
+    font.setPixelSize(13);
+    // A family installed from two foundries is reported with the foundry's name after it.
+    const QString used = QFontInfo(font).family();
+    QVERIFY2(used == shipped || used.startsWith(shipped + " ["), qPrintable(used));
 }
 
 GRIM_TEST_MAIN(VclControls)

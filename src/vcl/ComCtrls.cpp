@@ -47,7 +47,7 @@ void TPageControl::SetActivePageIndex(int index) {
     TTabSheet* page = pages[index];
     page->SetVisible(true);
     page->raise();
-    if (page->OnShow) page->OnShow(page);
+    Fire(page->OnShow, page);
 }
 
 TTabSheet::TTabSheet(TPageControl* owner, const TProps& p) : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {

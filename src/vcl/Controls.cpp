@@ -24,10 +24,8 @@ void TControl::ApplyCommon(const TProps& p) {
 }
 
 void TControl::HandleMouseMove(QMouseEvent* e) {
-    if (OnMouseMove) {
-        const QPoint pos = e->position().toPoint();
-        OnMouseMove(self, e->modifiers(), pos.x(), pos.y());
-    }
+    const QPoint pos = e->position().toPoint();
+    Fire(OnMouseMove, self, e->modifiers(), pos.x(), pos.y());
     e->accept();
 }
 

@@ -59,8 +59,8 @@ protected:
         W::mouseReleaseEvent(e);
         // Buttons report clicks through their own signal.
         if constexpr (!std::is_base_of_v<QAbstractButton, W>) {
-            if (OnClick && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
-                OnClick(this);
+            if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
+                Fire(OnClick, this);
         }
     }
 };

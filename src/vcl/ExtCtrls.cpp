@@ -20,7 +20,7 @@ TShape::TShape(QWidget* parent, const TProps& p) : TControlOf(parent) {
 TTimer::TTimer(QObject* owner, const TTimerProps& p) : QObject(owner), OnTimer(p.OnTimer) {
     timer.setInterval(p.Interval);
     QObject::connect(&timer, &QTimer::timeout, this, [this] {
-        if (OnTimer) OnTimer(this);
+        Fire(OnTimer, this);
     });
     SetEnabled(p.Enabled);
 }

@@ -89,7 +89,7 @@ void TForm::showEvent(QShowEvent* e) {
     TControlOf::showEvent(e);
     if (e->spontaneous()) return;
     if (!centred) CentreOnScreen();
-    if (OnShow) OnShow(this);
+    Fire(OnShow, this);
 }
 
 void TForm::CentreOnScreen() {
@@ -110,7 +110,7 @@ void TForm::changeEvent(QEvent* e) {
     if (e->type() != QEvent::ActivationChange || isActiveWindow()) return;
     // Only another window of the program taking over counts, not switching to another program.
     const QWidget* active = QApplication::activeWindow();
-    if (active && active != this && OnDeactivate) OnDeactivate(this);
+    if (active && active != this) Fire(OnDeactivate, this);
 }
 
 bool TForm::HoldsKeyboard() const {
@@ -120,16 +120,16 @@ bool TForm::HoldsKeyboard() const {
 
 void TForm::keyPressEvent(QKeyEvent* e) {
     e->accept();
-    if (!HoldsKeyboard() || !OnKeyDown) return;
+    if (!HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
-    OnKeyDown(this, key, e->modifiers());
+    Fire(OnKeyDown, this, key, e->modifiers());
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
-    if (e->isAutoRepeat() || !HoldsKeyboard() || !OnKeyUp) return;
+    if (e->isAutoRepeat() || !HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
-    OnKeyUp(this, key, e->modifiers());
+    Fire(OnKeyUp, this, key, e->modifiers());
 }
 
 WORD VirtualKeyOf(const QKeyEvent* e) {
@@ -137,8 +137,10 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
     // Letter keys of the ЙЦУКЕН layout, in the order of the Latin letters on the same keys.
     static const QString cyrillicOnLatin = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
-    const int letter = cyrillicOnLatin.indexOf(QChar(key));
-    if (key > 0xFF && key <= 0xFFFF && letter >= 0) return WORD(Qt::Key_A + letter);
+    if (key > 0xFF && key <= 0xFFFF) {
+        const int letter = cyrillicOnLatin.indexOf(QChar(key));
+        if (letter >= 0) return WORD(Qt::Key_A + letter);
+    }
     switch (key) {
     case Qt::Key_Left: return 0x25;
     case Qt::Key_Up: return 0x26;
@@ -183,13 +185,4 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const QString& message) { ShowMessageBox(message, QMessageBox::Critical); }
 
-bool TApplication::notify(QObject* receiver, QEvent* e) {
-    try {
-        return QApplication::notify(receiver, e);
-    } catch (const std::exception& ex) {
-        ShowException(QString::fromUtf8(ex.what()));
-    } catch (...) {
-        ShowException(QString());
-    }
-    return false;
-}
+void ShowHandlerException(const QString& message) { Application->ShowException(message); }

@@ -99,9 +99,6 @@ public:
 
     TForm* MainForm = nullptr;
 
-protected:
-    bool notify(QObject* receiver, QEvent* e) override;
-
 private:
     bool terminated = false;
 };

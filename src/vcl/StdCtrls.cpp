@@ -30,7 +30,7 @@ TButton::TButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setText(p.Caption);
     ApplyCommon(p);
     QObject::connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick) OnClick(this);
+        Fire(OnClick, this);
     });
 }
 
@@ -55,7 +55,7 @@ TRadioButton::TRadioButton(QWidget* parent, const TProps& p) : TControlOf(parent
     setText(p.Caption);
     ApplyCommon(p);
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && OnClick) OnClick(this);
+        if (checked) Fire(OnClick, this);
     });
 }
 
