@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 
 enum TFormBorderStyle { bsSizeable, bsToolWindow, bsNone };
+// Where a form first appears: where its code puts it, or centred on the desktop.
+enum TPosition { poDesigned, poDesktopCenter };
 
 struct TFormProps {
     QString Caption{};
@@ -17,6 +19,7 @@ struct TFormProps {
     int ClientHeight = -1;
     TFormBorderStyle BorderStyle = bsSizeable;
     bool StayOnTop = false;
+    TPosition Position = poDesktopCenter;
     TColor Color = clDefault;
     TFont Font{.Name = "MS Sans Serif", .Height = 11};
     TNotifyEvent OnShow{};
@@ -27,8 +30,9 @@ struct TFormProps {
     TKeyEvent OnKeyUp{};
 };
 
-// A top-level window, centred on the screen when first shown. Closing it only hides it, except
-// for the application's main form, whose closing ends the program.
+// A top-level window, centred on the screen when first shown unless its description says
+// otherwise. Closing it only hides it, except for the application's main form, whose closing
+// ends the program. A form shown while a modal form is open takes input, as the modal form does.
 class TForm : public TControlOf<QWidget> {
 public:
     bool Visible() const override { return isVisible(); }
@@ -71,7 +75,8 @@ protected:
 private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
-    bool centred = false;
+    void TakeInputBesideModal();
+    bool centreOnShow = true;
     QEventLoop* modalLoop = nullptr;
 };
 
