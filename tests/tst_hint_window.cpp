@@ -92,6 +92,7 @@ void HintWindow::init() {
     CursorSeam cursor;
     cursor.at = {50, 60};
     ShowHintWindow(LinesOf(kTenLines), ColoursWithFirst(clRed));
+    QCOMPARE(hint->pos(), QPoint(50, 60)); // also at the very first showing: never centred
     hint->Close();
     ClearHint();
 }
@@ -374,9 +375,14 @@ void HintWindow::keysGoToTheOpenHint() {
     QVERIFY(QTest::qWaitForWindowActive(hint));
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left);
-    Game->OnKeyDown = gameKeys;
     QCOMPARE(gameKeyDowns, 1);
     QVERIFY(hint->Visible());
+
+    QTest::mouseClick(hint->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(QTest::qWaitForWindowActive(Game)); // the closed hint hands the keyboard back
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
+    Game->OnKeyDown = gameKeys;
+    QCOMPARE(gameKeyDowns, 2);
 }
 
 // The real cursor, the real timers and a real modal showing of the dialog.

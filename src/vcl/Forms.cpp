@@ -56,6 +56,7 @@ void TForm::SetVisible(bool value) {
 
 void TForm::Show() {
     TakeInputBesideModal();
+    if (!isVisible()) shownOver = QApplication::activeWindow();
     show();
     raise();
     activateWindow();
@@ -76,6 +77,13 @@ void TForm::ShowModal() {
     modalLoop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+}
+
+void TForm::setVisible(bool visible) {
+    // Windows does this itself; without a window manager nothing would be active.
+    const bool handBack = !visible && isActiveWindow();
+    TControlOf::setVisible(visible);
+    if (handBack && shownOver && shownOver->isVisible()) shownOver->activateWindow();
 }
 
 void TForm::hideEvent(QHideEvent* e) {

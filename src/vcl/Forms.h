@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 
 enum TFormBorderStyle { bsSizeable, bsToolWindow, bsNone };
 // Where a form first appears: where its code puts it, or centred on the desktop.
@@ -33,6 +34,7 @@ struct TFormProps {
 // A top-level window, centred on the screen when first shown unless its description says
 // otherwise. Closing it only hides it, except for the application's main form, whose closing
 // ends the program. A form shown while a modal form is open takes input, as the modal form does.
+// Closing the active form gives the keyboard back to the window that was active when it opened.
 class TForm : public TControlOf<QWidget> {
 public:
     bool Visible() const override { return isVisible(); }
@@ -65,6 +67,7 @@ protected:
         return [this, handler](A... args) { (static_cast<F*>(this)->*handler)(args...); };
     }
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -77,6 +80,7 @@ private:
     void CentreOnScreen();
     void TakeInputBesideModal();
     bool centreOnShow = true;
+    QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };
 
