@@ -56,7 +56,7 @@ void TForm::SetVisible(bool value) {
 
 void TForm::Show() {
     TakeInputBesideModal();
-    if (!isVisible()) shownOver = QApplication::activeWindow();
+    shownOver = QApplication::activeWindow();
     show();
     raise();
     activateWindow();
