@@ -114,7 +114,8 @@ void HintCatalogue::hints_data() {
     row("RadioButton1", OverDialog(&TNGForm::RadioButton1MouseMove), true,
         {"Воин.", "Довольно силен.", "Магией владеет плохо."}, clAqua);
     row("RadioButton2", OverDialog(&TNGForm::RadioButton2MouseMove), true,
-        {"Паладин.", "Достаточно силен.", QString("Немног") + QLatin1Char('o') + " владеет магией."},
+        {"Паладин.", "Достаточно силен.",
+         QString("Немног") + QLatin1Char('o') + " владеет магией."},
         clAqua);
     row("RadioButton3", OverDialog(&TNGForm::RadioButton3MouseMove), true,
         {"Эльф.", "Ловкое создание к тому", " же владеющее магией."}, clAqua);
@@ -157,7 +158,8 @@ void HintCatalogue::everyHintIsDrawnInOneFont() {
     const QRawFont raw = QRawFont::fromFont(font);
     QCOMPARE(raw.familyName().toLower(), QString("urw gothic"));
     for (const QString& line : lines) {
-        for (const QChar letter : line) QVERIFY2(raw.supportsCharacter(letter), qPrintable(line));
+        for (const QChar letter : line)
+            QVERIFY2(raw.supportsCharacter(letter), qPrintable(line));
         QTextLayout layout(line, font);
         layout.beginLayout();
         layout.createLine();
@@ -190,7 +192,8 @@ void HintCatalogue::sheetLabelsOverwriteWithoutClearing() {
     ClearHint();
     Game->Image1MouseMove(Game, {}, 5, 5);
     Game->Label1MouseMove(Game, {}, 5, 5); // red map hint under it: line 1 turns aqua
-    for (int i = 0; i < 4; ++i) QCOMPARE(hintLines[i], kStrength[i]); // all four overwritten
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(hintLines[i], kStrength[i]); // all four overwritten
     QCOMPARE(hintColors[0], clAqua);
 }
 
@@ -215,12 +218,16 @@ void HintCatalogue::dialogMovesReachTheirHandlers() {
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(QString, firstLine);
-    const QHash<QString, QWidget*> controls = {
-        {"RadioButton1", NGForm->RadioButton1}, {"RadioButton2", NGForm->RadioButton2},
-        {"RadioButton3", NGForm->RadioButton3}, {"RadioButton4", NGForm->RadioButton4},
-        {"Label1", NGForm->Label1},             {"Button1", NGForm->Button1},
-        {"GroupBox1", NGForm->GroupBox1},       {"NGForm", NGForm},
-        {"Edit1", NGForm->Edit1},               {"Memo1", NGForm->Memo1}};
+    const QHash<QString, QWidget*> controls = {{"RadioButton1", NGForm->RadioButton1},
+                                               {"RadioButton2", NGForm->RadioButton2},
+                                               {"RadioButton3", NGForm->RadioButton3},
+                                               {"RadioButton4", NGForm->RadioButton4},
+                                               {"Label1", NGForm->Label1},
+                                               {"Button1", NGForm->Button1},
+                                               {"GroupBox1", NGForm->GroupBox1},
+                                               {"NGForm", NGForm},
+                                               {"Edit1", NGForm->Edit1},
+                                               {"Memo1", NGForm->Memo1}};
     NGForm->Show();
     QVERIFY(QTest::qWaitForWindowExposed(NGForm));
     QTest::mouseMove(NGForm, QPoint(415, 190)); // a known start, so that the next move is one

@@ -17,7 +17,8 @@ namespace {
 
 THintLines LinesOf(const QStringList& texts) {
     THintLines lines;
-    for (qsizetype i = 0; i < texts.size(); ++i) lines[i] = texts[i];
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        lines[i] = texts[i];
     return lines;
 }
 
@@ -30,8 +31,9 @@ THintColors ColoursWithFirst(TColor first) {
 
 QColor FontColour(const TLabel* label) { return label->palette().color(QPalette::WindowText); }
 
-const QStringList kTenLines = {"Первая строка подсказки", "2", "три", "Четвёртая", "5 пять",
-                               "шестая", "Седьмая строка", "8", "девятая", "Десятая"};
+const QStringList kTenLines = {
+    "Первая строка подсказки", "2", "три",     "Четвёртая", "5 пять", "шестая",
+    "Седьмая строка",          "8", "девятая", "Десятая"};
 
 const QStringList kMapHint = {"Карта игрового мира.", "Идите на другие закладки - ",
                               "здесь ничего интересного", "(можно ходить стрелками)"};
@@ -129,7 +131,8 @@ void HintWindow::layout() {
 
     const QFontMetrics metrics(hint->Label1->font());
     int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     QVERIFY(hint->Visible());
     QCOMPARE(hint->pos(), QPoint(123, 77));
     QCOMPARE(hint->ClientHeight(), clientHeight);
@@ -271,7 +274,8 @@ void HintWindow::secondReadingIsRemembered() {
 
 void HintWindow::eachTimerRemembersItsOwnPosition() {
     CursorSeam cursor;
-    for (const auto& [opens, other] : {std::pair{kGameTick, kDialogTick}, {kDialogTick, kGameTick}}) {
+    for (const auto& [opens, other] :
+         {std::pair{kGameTick, kDialogTick}, {kDialogTick, kGameTick}}) {
         ClearHint();
         cursor.at = {100, 100};
         opens();
@@ -395,7 +399,8 @@ void HintWindow::realCursorRestingOverTheModalDialog() {
             QCOMPARE(hintLines[0], elf[0]);
             QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
             QCOMPARE(hint->pos(), QCursor::pos());
-            for (int i = 0; i < 3; ++i) QCOMPARE(hint->Labels()[i]->Caption(), elf[i]);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(hint->Labels()[i]->Caption(), elf[i]);
             QVERIFY(!hint->Label4->Visible());
             QCOMPARE(hint->ClientHeight(), 64);
             QCOMPARE(FontColour(hint->Label1), ToQColor(clAqua));
@@ -417,11 +422,11 @@ void HintWindow::screenshots_data() {
     QTest::addColumn<int>("firstColour");
     QTest::newRow("hint_one_line") << QStringList{"Жми сюды, чтобы начать драку"} << clWhite;
     QTest::newRow("hint_map_red") << kMapHint << clRed;
-    QTest::newRow("hint_confirm")
-        << QStringList{"Нажатием на эту кнопку", " вы подтверждаете выбранные параметры ",
-                       "своего персонажа. Больше вы их изменить",
-                       " не сможете! Так что будьте внимательны!"}
-        << clWhite;
+    QTest::newRow("hint_confirm") << QStringList{"Нажатием на эту кнопку",
+                                                 " вы подтверждаете выбранные параметры ",
+                                                 "своего персонажа. Больше вы их изменить",
+                                                 " не сможете! Так что будьте внимательны!"}
+                                  << clWhite;
 }
 
 void HintWindow::screenshots() {

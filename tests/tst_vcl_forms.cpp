@@ -10,8 +10,11 @@ namespace {
 class TTestForm : public TForm {
 public:
     explicit TTestForm(TPosition position = poDesktopCenter) {
-        ApplyForm({.Caption = "test", .ClientWidth = 200, .ClientHeight = 100,
-                   .Position = position, .OnClick = [this](TObject*) { ++clicks; }});
+        ApplyForm({.Caption = "test",
+                   .ClientWidth = 200,
+                   .ClientHeight = 100,
+                   .Position = position,
+                   .OnClick = [this](TObject*) { ++clicks; }});
     }
     int clicks = 0;
 };

@@ -5,7 +5,8 @@
 void SetHint(const THintText& text) {
     if (text.clearsFirst) ClearHint();
     hintColors[0] = text.color;
-    for (qsizetype i = 0; i < text.lines.size(); ++i) hintLines[i] = text.lines[i];
+    for (qsizetype i = 0; i < text.lines.size(); ++i)
+        hintLines[i] = text.lines[i];
 }
 
 // Spaces at the ends of a line belong to it: they shift the line off the centre.

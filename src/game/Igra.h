@@ -91,6 +91,8 @@ public:
 
     // Page "Драка"
 
+    void RegenerateTimer(TObject* Sender);
+
     // Hints: the hover timer, and the mouse moves that set or withdraw a hint
     TTimer* Timer2;
     void Timer2Timer(TObject* Sender);
@@ -108,8 +110,6 @@ public:
     void Button4MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void Button1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void TabSheet5MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-
-    void RegenerateTimer(TObject* Sender);
 
 private:
     void CreateControls();
