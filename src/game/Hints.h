@@ -26,6 +26,10 @@ public:
     TLabel* Label8;
     TLabel* Label9;
     TLabel* Label10;
+    // Label i shows line i.
+    std::array<TLabel*, 10> Labels() const {
+        return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10};
+    }
 
     void Label1Click(TObject* Sender);
     void FormDeactivate(TObject* Sender);

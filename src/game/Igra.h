@@ -4,6 +4,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Mouse.h"
 #include "vcl/StdCtrls.h"
 
 #include <array>
@@ -92,8 +93,33 @@ public:
 
     void RegenerateTimer(TObject* Sender);
 
+    // Hints: the hover timer, and the mouse moves that set or withdraw a hint
+    TTimer* Timer2;
+    void Timer2Timer(TObject* Sender);
+    void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Image1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Label1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Label2MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Label3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Label4MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Label5MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Label6MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void TabSheet2MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void GroupBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Button3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Button4MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Button1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void TabSheet5MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+
 private:
     void CreateControls();
 };
 
 extern TGame* Game;
+
+// Hints
+// Lays the hint window out from the ten lines and colours and opens it at the cursor.
+void ShowHintWindow(const std::array<QString, 10>& lines, const std::array<TColor, 10>& colors);
+// One tick of a hover timer: opens the pending hint when the cursor is still where this timer
+// saw it at the end of its previous tick.
+void ShowHintAtRest(TPoint& lastSeen);

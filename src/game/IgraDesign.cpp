@@ -2,7 +2,8 @@
 #include "Igra.h"
 
 void TGame::CreateControls() {
-    ApplyForm({.Caption = "Grimhollow", .Width = 830, .Height = 640});
+    ApplyForm({.Caption = "Grimhollow", .Width = 830, .Height = 640,
+               .OnMouseMove = Event(&TGame::FormMouseMove)});
 
     PageControl1 = new TPageControl(this, {.Left = 0, .Top = 0, .Width = 801, .Height = 599});
     TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта"});
@@ -20,6 +21,7 @@ void TGame::CreateControls() {
                                      .Font = {.Name = "Courier", .Height = 20, .Style = fsBold | fsItalic,
                                               .Color = clGreen}});
 
+    Timer2 = new TTimer(this, {.Interval = 500, .OnTimer = Event(&TGame::Timer2Timer)});
     Regenerate = new TTimer(this, {.Interval = 5000, .OnTimer = Event(&TGame::RegenerateTimer)});
 
     PageControl1->SetActivePageIndex(2);

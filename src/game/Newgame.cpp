@@ -1,6 +1,7 @@
 #include "Newgame.h"
 
 #include "Hints.h"
+#include "HintsCatalogue.h"
 #include "Igra.h"
 #include "vcl/Dialogs.h"
 #include "vcl/System.h"
@@ -8,6 +9,9 @@
 TNGForm* NGForm = nullptr;
 
 namespace {
+
+// Where Timer1 saw the cursor at the end of its last tick.
+TPoint timer1LastSeen;
 
 struct TClassRow {
     const char* name;
@@ -62,3 +66,13 @@ void TNGForm::Button1Click(TObject*) {
     hero.mana = hero.maxMana;
     Game->Show();
 }
+
+void TNGForm::Timer1Timer(TObject*) { ShowHintAtRest(timer1LastSeen); }
+
+void TNGForm::FormMouseMove(TObject*, TShiftState, int, int) { ClearHint(); }
+void TNGForm::RadioButton1MouseMove(TObject*, TShiftState, int, int) { SetHint(warriorHint); }
+void TNGForm::RadioButton2MouseMove(TObject*, TShiftState, int, int) { SetHint(paladinHint); }
+void TNGForm::RadioButton3MouseMove(TObject*, TShiftState, int, int) { SetHint(elfHint); }
+void TNGForm::RadioButton4MouseMove(TObject*, TShiftState, int, int) { SetHint(mageHint); }
+void TNGForm::Label1MouseMove(TObject*, TShiftState, int, int) { SetHint(nameHint); }
+void TNGForm::Button1MouseMove(TObject*, TShiftState, int, int) { SetHint(confirmHint); }

@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QScreen>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -37,6 +38,7 @@ void TForm::ApplyForm(const TFormProps& p) {
     const int w = p.ClientWidth >= 0 ? p.ClientWidth : p.Width - 2 * kFrameWidth;
     const int h = p.ClientHeight >= 0 ? p.ClientHeight : p.Height - 2 * kFrameWidth - kCaptionHeight;
     setFixedSize(w, h);
+    centreOnShow = p.Position == poDesktopCenter;
     OnShow = p.OnShow;
     OnDeactivate = p.OnDeactivate;
     OnClick = p.OnClick;
@@ -54,6 +56,8 @@ void TForm::SetVisible(bool value) {
 
 void TForm::Show() {
     if (isVisible()) raise();
+    TakeInputBesideModal();
+    shownOver = QApplication::activeWindow();
     show();
     activateWindow();
 }
@@ -75,6 +79,13 @@ void TForm::ShowModal() {
     setWindowModality(Qt::NonModal);
 }
 
+void TForm::setVisible(bool visible) {
+    // Windows does this itself; without a window manager nothing would be active.
+    const bool handBack = !visible && isActiveWindow();
+    TControlOf::setVisible(visible);
+    if (handBack && shownOver && shownOver->isVisible()) shownOver->activateWindow();
+}
+
 void TForm::hideEvent(QHideEvent* e) {
     TControlOf::hideEvent(e);
     if (modalLoop && !e->spontaneous()) modalLoop->quit();
@@ -88,16 +99,25 @@ void TForm::SetFocus() {
 void TForm::showEvent(QShowEvent* e) {
     TControlOf::showEvent(e);
     if (e->spontaneous()) return;
-    if (!centred) CentreOnScreen();
+    if (centreOnShow) CentreOnScreen();
     Fire(OnShow, this);
 }
 
 void TForm::CentreOnScreen() {
-    centred = true;
+    centreOnShow = false;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QPoint centre = screen->availableGeometry().center();
     move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+// Qt blocks every other window while an application-modal one is open, also those shown later;
+// a window whose transient parent is the modal one is exempt.
+void TForm::TakeInputBesideModal() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    QWindow* parent = modal && modal != this ? modal->windowHandle() : nullptr;
+    winId();
+    windowHandle()->setTransientParent(parent);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

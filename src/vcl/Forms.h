@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 
 enum TFormBorderStyle { bsSizeable, bsToolWindow, bsNone };
+// Where a form first appears: where its code puts it, or centred on the desktop.
+enum TPosition { poDesigned, poDesktopCenter };
 
 struct TFormProps {
     QString Caption{};
@@ -17,6 +20,7 @@ struct TFormProps {
     int ClientHeight = -1;
     TFormBorderStyle BorderStyle = bsSizeable;
     bool StayOnTop = false;
+    TPosition Position = poDesktopCenter;
     TColor Color = clDefault;
     TFont Font{.Name = "MS Sans Serif", .Height = 11};
     TNotifyEvent OnShow{};
@@ -27,8 +31,10 @@ struct TFormProps {
     TKeyEvent OnKeyUp{};
 };
 
-// A top-level window, centred on the screen when first shown. Closing it only hides it, except
-// for the application's main form, whose closing ends the program.
+// A top-level window, centred on the screen when first shown unless its description says
+// otherwise. Closing it only hides it, except for the application's main form, whose closing
+// ends the program. A form shown while a modal form is open takes input, as the modal form does.
+// Closing the active form gives the keyboard back to the window that was active when it opened.
 class TForm : public TControlOf<QWidget> {
 public:
     bool Visible() const override { return isVisible(); }
@@ -61,6 +67,7 @@ protected:
         return [this, handler](A... args) { (static_cast<F*>(this)->*handler)(args...); };
     }
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -71,7 +78,9 @@ protected:
 private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
-    bool centred = false;
+    void TakeInputBesideModal();
+    bool centreOnShow = true;
+    QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };
 

@@ -31,6 +31,14 @@ ScriptedRandom::ScriptedRandom(QList<int> scripted) : values(std::move(scripted)
 }
 ScriptedRandom::~ScriptedRandom() { SetRandomSource({}); }
 
+CursorSeam::CursorSeam() {
+    SetCursorSource([this] {
+        ++reads;
+        return readings.isEmpty() ? at : readings.takeFirst();
+    });
+}
+CursorSeam::~CursorSeam() { SetCursorSource({}); }
+
 void BuildForms() {
     if (!MenuForm) CreateForms();
 }

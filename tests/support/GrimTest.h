@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/Forms.h"
+#include "vcl/Mouse.h"
 
 #include <QList>
 #include <QStringList>
@@ -40,6 +41,16 @@ struct ScriptedRandom {
     ~ScriptedRandom();
     QList<int> values;
     QList<int> asked;
+};
+
+// Replaces the cursor: GetCursorPos returns the scripted readings in order, then `at`; `reads`
+// counts every reading.
+struct CursorSeam {
+    CursorSeam();
+    ~CursorSeam();
+    TPoint at;
+    QList<TPoint> readings;
+    int reads = 0;
 };
 
 // Creates the seven windows as start-up does, once per test process; the event loop is not run.
