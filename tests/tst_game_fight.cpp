@@ -37,8 +37,9 @@ QStringList Shown() {
 }
 
 const QStringList ready = {"Button1", "Regenerate"};
-const QStringList values = {"CGauge1", "CGauge2", "CGauge3", "CGauge4", "Label51", "Label50", "Label44",
-                            "Label45", "Label46", "Label47", "Label48", "Label49", "Label52", "Label53"};
+const QStringList values = {"CGauge1", "CGauge2", "CGauge3", "CGauge4", "Label51",
+                            "Label50", "Label44", "Label45", "Label46", "Label47",
+                            "Label48", "Label49", "Label52", "Label53"};
 QStringList During(const QStringList& buttons) {
     QStringList shown = QStringList({"TabSheet1", "TabSheet2", "TabSheet3"}) + values + buttons;
     shown.sort();
@@ -85,7 +86,8 @@ void CheckEveryTab() {
         QVERIFY(pages->Tabs()->isTabVisible(i) && pages->Tabs()->isTabEnabled(i));
         pages->Tabs()->setCurrentIndex(i);
         QCOMPARE(pages->ActivePageIndex(), i);
-        for (int j = 0; j < 5; ++j) QCOMPARE(pages->Page(j)->isVisible(), i == j);
+        for (int j = 0; j < 5; ++j)
+            QCOMPARE(pages->Page(j)->isVisible(), i == j);
     }
 }
 
@@ -126,7 +128,8 @@ void GameFight::init() {
     MakeWarrior();
     TPageControl* pages = Game->PageControl1;
     pages->SetActivePageIndex(4);
-    for (int i = 0; i < pages->PageCount(); ++i) pages->Page(i)->SetVisible(i == 4);
+    for (int i = 0; i < pages->PageCount(); ++i)
+        pages->Page(i)->SetVisible(i == 4);
     QCOMPARE(Shown(), ready);
 }
 
@@ -145,14 +148,14 @@ void GameFight::fightPageAsDesigned() {
         QRect place;
         QString caption;
     } rows[] = {
-        {g->Button1, {312, 24, 75, 25}, "Начать!"}, {g->Button2, {312, 56, 75, 25}, "КОЦАТЬ!"},
-        {g->Button5, {312, 88, 75, 25}, "УБЕЖАТЬ"}, {g->Button6, {312, 120, 75, 25}, "ПОБЕДА!"},
-        {g->CGauge1, {400, 24, 249, 17}, ""},       {g->CGauge2, {400, 48, 249, 17}, ""},
-        {g->CGauge3, {56, 24, 249, 17}, ""},        {g->CGauge4, {56, 48, 249, 17}, ""},
-        {g->Label46, {656, 24, 0, 0}, "1000"},      {g->Label47, {656, 48, 0, 0}, "1000"},
-        {g->Label48, {8, 24, 0, 0}, "1000"},        {g->Label49, {8, 48, 0, 0}, "1000"},
-        {g->Label51, {424, 72, 0, 0}, "Игрок 1"},   {g->Label50, {128, 72, 0, 0}, "Зомби"},
-        {g->Label44, {424, 104, 0, 0}, "Ваш урон:"}, {g->Label53, {488, 104, 0, 0}, "0-0"},
+        {g->Button1, {312, 24, 75, 25}, "Начать!"},    {g->Button2, {312, 56, 75, 25}, "КОЦАТЬ!"},
+        {g->Button5, {312, 88, 75, 25}, "УБЕЖАТЬ"},    {g->Button6, {312, 120, 75, 25}, "ПОБЕДА!"},
+        {g->CGauge1, {400, 24, 249, 17}, ""},          {g->CGauge2, {400, 48, 249, 17}, ""},
+        {g->CGauge3, {56, 24, 249, 17}, ""},           {g->CGauge4, {56, 48, 249, 17}, ""},
+        {g->Label46, {656, 24, 0, 0}, "1000"},         {g->Label47, {656, 48, 0, 0}, "1000"},
+        {g->Label48, {8, 24, 0, 0}, "1000"},           {g->Label49, {8, 48, 0, 0}, "1000"},
+        {g->Label51, {424, 72, 0, 0}, "Игрок 1"},      {g->Label50, {128, 72, 0, 0}, "Зомби"},
+        {g->Label44, {424, 104, 0, 0}, "Ваш урон:"},   {g->Label53, {488, 104, 0, 0}, "0-0"},
         {g->Label45, {128, 104, 0, 0}, "Урон врага:"}, {g->Label52, {200, 104, 0, 0}, "0-0"},
     };
     for (const auto& row : rows) {
@@ -179,18 +182,18 @@ void GameFight::zombieIsRolledFromTheHero_data() {
     QTest::addColumn<QList<int>>("asked");
     QTest::addColumn<int>("life");
     QTest::addColumn<QString>("damage");
-    QTest::newRow("maxLife 100, lowest") << 100 << 5 << 10 << QList<int>{0, 0, 0} << QList<int>{33, 2, 5}
-                                         << 33 << "2-5";
-    QTest::newRow("maxLife 100, highest") << 100 << 5 << 10 << QList<int>{32, 1, 4} << QList<int>{33, 2, 5}
-                                          << 65 << "3-9";
-    QTest::newRow("warrior") << 300 << 1 << 3 << QList<int>{57, 0, 0} << QList<int>{100, 0, 1} << 157
-                             << "0-1";
-    QTest::newRow("damage 0-0") << 300 << 0 << 0 << QList<int>{0, 0, 0} << QList<int>{100, 0, 0} << 100
-                                << "0-1";
-    QTest::newRow("damage 1-1") << 300 << 1 << 1 << QList<int>{0, 0, 0} << QList<int>{100, 0, 0} << 100
-                                << "0-1";
-    QTest::newRow("maxLife below 3") << 2 << 0 << 1 << QList<int>{0, 0, 0} << QList<int>{0, 0, 0} << 0
-                                     << "0-1";
+    QTest::newRow("maxLife 100, lowest")
+        << 100 << 5 << 10 << QList<int>{0, 0, 0} << QList<int>{33, 2, 5} << 33 << "2-5";
+    QTest::newRow("maxLife 100, highest")
+        << 100 << 5 << 10 << QList<int>{32, 1, 4} << QList<int>{33, 2, 5} << 65 << "3-9";
+    QTest::newRow("warrior") << 300 << 1 << 3 << QList<int>{57, 0, 0} << QList<int>{100, 0, 1}
+                             << 157 << "0-1";
+    QTest::newRow("damage 0-0") << 300 << 0 << 0 << QList<int>{0, 0, 0} << QList<int>{100, 0, 0}
+                                << 100 << "0-1";
+    QTest::newRow("damage 1-1") << 300 << 1 << 1 << QList<int>{0, 0, 0} << QList<int>{100, 0, 0}
+                                << 100 << "0-1";
+    QTest::newRow("maxLife below 3")
+        << 2 << 0 << 1 << QList<int>{0, 0, 0} << QList<int>{0, 0, 0} << 0 << "0-1";
 }
 
 void GameFight::zombieIsRolledFromTheHero() {
@@ -243,7 +246,7 @@ void GameFight::flipsOfStartFleeWinAndCollect() {
 
 void GameFight::exchange_data() {
     QTest::addColumn<int>("zombieLife");
-    QTest::addColumn<int>("heroRoll"); // of random(3): damage 1-3
+    QTest::addColumn<int>("heroRoll");   // of random(3): damage 1-3
     QTest::addColumn<int>("zombieRoll"); // of random(2): damage 0-1
     QTest::addColumn<int>("zombieAfter");
     QTest::addColumn<int>("heroAfter");
@@ -448,8 +451,8 @@ void GameFight::manyFightsLeaveTheStartUpState() {
     }
     CheckEveryTab();
     Game->PageControl1->SetActivePageIndex(4);
-    for (TControl* hidden : std::initializer_list<TControl*>{Game->Button2, Game->Button5, Game->Button6,
-                                                             Game->CGauge1, Game->Label46})
+    for (TControl* hidden : std::initializer_list<TControl*>{
+             Game->Button2, Game->Button5, Game->Button6, Game->CGauge1, Game->Label46})
         QVERIFY(!hidden->Widget()->isVisible());
     QVERIFY(Game->Button1->isVisible());
 }

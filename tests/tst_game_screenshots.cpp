@@ -65,7 +65,8 @@ void GameScreenshots::townPageWhileWorking() {
         MessageSeam messages;
         Game->Button3->click();
     }
-    for (int i = 0; i < 400; ++i) QTest::mouseMove(Game->TabSheet3, QPoint(600 + i % 2, 300));
+    for (int i = 0; i < 400; ++i)
+        QTest::mouseMove(Game->TabSheet3, QPoint(600 + i % 2, 300));
     QCOMPARE(Game->ProgressBar1->Position(), 400);
     Game->Timer1Timer(Game->Timer1);
     QVERIFY(QFile::exists(SaveScreenshot(Game, "game_town_working")));

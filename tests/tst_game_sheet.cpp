@@ -97,8 +97,10 @@ void GameSheet::controlsStandWhereDesigned_data() {
     for (int i = 0; i < 6; ++i) {
         const int top = 24 + 24 * i;
         row(attributes[i], names[i], box1, {8, top, 0, 0}, attributes[i]);
-        row(qPrintable("value of " + QString(attributes[i])), values[i], box1, {168, top, 0, 0}, "10");
-        row(qPrintable("+ of " + QString(attributes[i])), statButtons[i], box1, {104, top, 15, 15}, "+");
+        row(qPrintable("value of " + QString(attributes[i])), values[i], box1, {168, top, 0, 0},
+            "10");
+        row(qPrintable("+ of " + QString(attributes[i])), statButtons[i], box1, {104, top, 15, 15},
+            "+");
     }
     row("Label39", g->Label39, box1, {56, 176, 0, 0}, "Статы:");
     row("Label40", g->Label40, box1, {128, 176, 0, 0}, "0");
@@ -108,8 +110,9 @@ void GameSheet::controlsStandWhereDesigned_data() {
     row("Label15", g->Label15, box1, {104, 224, 0, 0}, "0");
     row("Label14", g->Label14, box1, {16, 248, 0, 0}, "Необходимо:");
     row("Label16", g->Label16, box1, {104, 248, 0, 0}, "100");
-    const char* derived[] = {"Макс.жизнь", "Макс.мана", "Восст.жизни", "Восст.маны", "Броня",
-                             "Защита",     "Атака",     "Бодрость",    "Скорость",   "Скорость атаки"};
+    const char* derived[] = {"Макс.жизнь", "Макс.мана",     "Восст.жизни", "Восст.маны",
+                             "Броня",      "Защита",        "Атака",       "Бодрость",
+                             "Скорость",   "Скорость атаки"};
     TLabel* derivedNames[] = {g->Label17, g->Label18, g->Label19, g->Label20, g->Label21,
                               g->Label22, g->Label23, g->Label24, g->Label25, g->Label26};
     TLabel* derivedValues[] = {g->Label28, g->Label29, g->Label30, g->Label31, g->Label32,
@@ -161,13 +164,19 @@ void GameSheet::fontsOfTheSheet_data() {
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("colour");
     const QColor black(Qt::black), teal(0x00, 0x80, 0x80);
-    QTest::newRow("attribute") << static_cast<QWidget*>(Game->Label6) << 13 << false << false << black;
-    QTest::newRow("attribute value") << static_cast<QWidget*>(Game->Label12) << 13 << false << false << black;
-    QTest::newRow("free points") << static_cast<QWidget*>(Game->Label40) << 13 << true << false << black;
+    QTest::newRow("attribute") << static_cast<QWidget*>(Game->Label6) << 13 << false << false
+                               << black;
+    QTest::newRow("attribute value")
+        << static_cast<QWidget*>(Game->Label12) << 13 << false << false << black;
+    QTest::newRow("free points") << static_cast<QWidget*>(Game->Label40) << 13 << true << false
+                                 << black;
     QTest::newRow("level") << static_cast<QWidget*>(Game->Label41) << 13 << true << true << teal;
-    QTest::newRow("level value") << static_cast<QWidget*>(Game->Label42) << 13 << true << true << teal;
-    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38) << 13 << false << false << black;
-    QTest::newRow("derived value") << static_cast<QWidget*>(Game->Label33) << 11 << false << false << black;
+    QTest::newRow("level value") << static_cast<QWidget*>(Game->Label42) << 13 << true << true
+                                 << teal;
+    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38) << 13 << false << false
+                            << black;
+    QTest::newRow("derived value")
+        << static_cast<QWidget*>(Game->Label33) << 11 << false << false << black;
     QTest::newRow("money") << static_cast<QWidget*>(Game->Label64) << 11 << false << false << black;
 }
 
@@ -193,36 +202,23 @@ void GameSheet::refreshShowsEveryValue_data() {
         TLabel* label;
         const char* caption;
     } rows[] = {
-        {"Label7", g->Label7, "11"},
-        {"Label8", g->Label8, "12"},
-        {"Label9", g->Label9, "13"},
-        {"Label10", g->Label10, "14"},
-        {"Label11", g->Label11, "15"},
-        {"Label12", g->Label12, "16"},
-        {"Label15", g->Label15, "1234"},
-        {"Label40", g->Label40, "3"},
-        {"Label42", g->Label42, "4"},
-        {"Label16", g->Label16, "100"},
-        {"Label28", g->Label28, "300"},
-        {"Label29", g->Label29, "80"},
-        {"Label30", g->Label30, "1"},
-        {"Label31", g->Label31, "2"},
-        {"Label32", g->Label32, "12"},
-        {"Label33", g->Label33, "8"},
-        {"Label34", g->Label34, "9"},
-        {"Label35", g->Label35, "150"},
-        {"Label36", g->Label36, "22"},
-        {"Label37", g->Label37, "17"},
-        {"Label38", g->Label38, "1-3"},
-        {"Label60", g->Label60, "1"},
-        {"Label61", g->Label61, "2"},
-        {"Label62", g->Label62, "3"},
-        {"Label64", g->Label64, "171"},
-        {"Label56", g->Label56, "171"},
-        {"Label65", g->Label65, "-4"},
-        {"Label66", g->Label66, "40"},
+        {"Label7", g->Label7, "11"},     {"Label8", g->Label8, "12"},
+        {"Label9", g->Label9, "13"},     {"Label10", g->Label10, "14"},
+        {"Label11", g->Label11, "15"},   {"Label12", g->Label12, "16"},
+        {"Label15", g->Label15, "1234"}, {"Label40", g->Label40, "3"},
+        {"Label42", g->Label42, "4"},    {"Label16", g->Label16, "100"},
+        {"Label28", g->Label28, "300"},  {"Label29", g->Label29, "80"},
+        {"Label30", g->Label30, "1"},    {"Label31", g->Label31, "2"},
+        {"Label32", g->Label32, "12"},   {"Label33", g->Label33, "8"},
+        {"Label34", g->Label34, "9"},    {"Label35", g->Label35, "150"},
+        {"Label36", g->Label36, "22"},   {"Label37", g->Label37, "17"},
+        {"Label38", g->Label38, "1-3"},  {"Label60", g->Label60, "1"},
+        {"Label61", g->Label61, "2"},    {"Label62", g->Label62, "3"},
+        {"Label64", g->Label64, "171"},  {"Label56", g->Label56, "171"},
+        {"Label65", g->Label65, "-4"},   {"Label66", g->Label66, "40"},
     };
-    for (const auto& r : rows) QTest::newRow(r.name) << r.label << QString(r.caption);
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << r.label << QString(r.caption);
 }
 
 void GameSheet::refreshShowsEveryValue() {
@@ -269,11 +265,13 @@ void GameSheet::buttonsAndNoticeFollowFreePoints() {
     QFETCH(int, freePoints);
     QFETCH(bool, shown);
     for (bool before : {true, false}) {
-        for (TSpeedButton* button : statButtons) button->SetVisible(before);
+        for (TSpeedButton* button : statButtons)
+            button->SetVisible(before);
         Game->Label43->SetVisible(before);
         hero.freePoints = freePoints;
         Game->Timer1Timer(Game->Timer1);
-        for (TSpeedButton* button : statButtons) QCOMPARE(button->Visible(), shown);
+        for (TSpeedButton* button : statButtons)
+            QCOMPARE(button->Visible(), shown);
         QCOMPARE(Game->Label43->Visible(), shown);
     }
 }
@@ -290,7 +288,8 @@ void GameSheet::spendingTheLastPointHidesTheButtonsAtTheRefresh() {
     QCOMPARE(hero.freePoints, 0);
     QVERIFY(Game->SpeedButton5->isVisible()); // until the refresh
     Game->Timer1Timer(Game->Timer1);
-    for (TSpeedButton* button : statButtons) QVERIFY(!button->isVisible());
+    for (TSpeedButton* button : statButtons)
+        QVERIFY(!button->isVisible());
     QVERIFY(!Game->Label43->Visible());
     QCOMPARE(Game->Label40->Caption(), QString("0"));
     Game->Close();
@@ -327,8 +326,8 @@ void GameSheet::plusRaisesItsAttribute() {
     QFETCH(int, manaAfter);
     MakeHero(life, mana);
     hero.freePoints = 5;
-    int player::* const attributes[] = {&player::strength, &player::agility, &player::vitality,
-                                        &player::mind,     &player::luck,    &player::willpower};
+    int player::*const attributes[] = {&player::strength, &player::agility, &player::vitality,
+                                       &player::mind,     &player::luck,    &player::willpower};
     const player before = hero;
     statButtons[button]->click();
     for (int i = 0; i < 6; ++i)
@@ -352,8 +351,10 @@ void GameSheet::plusWithoutPointsIsRefused() {
     QFETCH(int, freePoints);
     MakeHero(100, 33);
     hero.freePoints = freePoints;
-    for (TSpeedButton* button : statButtons) button->SetVisible(true);
-    for (TSpeedButton* button : statButtons) button->click();
+    for (TSpeedButton* button : statButtons)
+        button->SetVisible(true);
+    for (TSpeedButton* button : statButtons)
+        button->click();
     QCOMPARE(hero.freePoints, freePoints);
     QCOMPARE(hero.strength, 15);
     QCOMPARE(hero.agility, 15);
@@ -375,8 +376,10 @@ void GameSheet::unchangedRefreshDoesNoWork() {
     WorkSpy spy;
     QList<QWidget*> watched = Game->TabSheet2->findChildren<QWidget*>();
     watched << Game->Label43 << Game->Label56;
-    for (QWidget* widget : watched) widget->installEventFilter(&spy);
-    for (int i = 0; i < 5; ++i) Game->Timer1Timer(Game->Timer1);
+    for (QWidget* widget : watched)
+        widget->installEventFilter(&spy);
+    for (int i = 0; i < 5; ++i)
+        Game->Timer1Timer(Game->Timer1);
     QTest::qWait(50);
     QCOMPARE(spy.work, 0);
     hero.life = 10; // one value changed: the work is there and the spy sees it

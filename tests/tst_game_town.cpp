@@ -12,7 +12,8 @@ const QPoint freeArea[] = {QPoint(600, 300), QPoint(601, 301)};
 
 void MoveOverFreeArea(int moves) {
     static int turn = 0;
-    for (int i = 0; i < moves; ++i) QTest::mouseMove(Game->TabSheet3, freeArea[turn++ % 2]);
+    for (int i = 0; i < moves; ++i)
+        QTest::mouseMove(Game->TabSheet3, freeArea[turn++ % 2]);
 }
 
 void StartWork() {
@@ -70,7 +71,8 @@ void GameTown::cleanup() { QVERIFY(Idle()); }
 void GameTown::workStartsWithTheBarAtZero() {
     Game->ProgressBar1->SetPosition(700); // left from earlier work
     bool shownFirst = false;
-    SetMessageHook([&](const QString&) { shownFirst = Working() && Game->ProgressBar1->Position() == 0; });
+    SetMessageHook(
+        [&](const QString&) { shownFirst = Working() && Game->ProgressBar1->Position() == 0; });
     Game->Button3->click();
     SetMessageHook({});
     QVERIFY(shownFirst); // the message comes last
@@ -121,7 +123,8 @@ void GameTown::movesOverControlsDoNotCount() {
     QFETCH(QWidget*, control);
     StartWork();
     MoveOverFreeArea(3);
-    for (int i = 0; i < 20; ++i) QTest::mouseMove(control, QPoint(2 + i % 2, 2 + i % 2));
+    for (int i = 0; i < 20; ++i)
+        QTest::mouseMove(control, QPoint(2 + i % 2, 2 + i % 2));
     QCOMPARE(Game->ProgressBar1->Position(), 3);
     ScriptedRandom rolls({0});
     MoveOverFreeArea(997);

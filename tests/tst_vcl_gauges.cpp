@@ -29,7 +29,8 @@ const TProps gaugeAt{.Left = 10, .Top = 10, .Width = 249, .Height = 17, .ForeCol
 QList<QRgb> MiddleRow(QWidget* widget) {
     const QImage image = widget->grab().toImage();
     QList<QRgb> row;
-    for (int x = 0; x < image.width(); ++x) row << (image.pixel(x, image.height() / 2) & 0xFFFFFF);
+    for (int x = 0; x < image.width(); ++x)
+        row << (image.pixel(x, image.height() / 2) & 0xFFFFFF);
     return row;
 }
 
@@ -123,8 +124,10 @@ void VclGauges::barIsFilledInProportion() {
     const QList<QRgb> row = MiddleRow(gauge);
     const QRgb red = 0xFF0000, white = 0xFFFFFF;
     // The text sits in the middle third; the bar's edges are checked outside it.
-    for (int x = 1; x < 80; ++x) QCOMPARE(row[x], x <= filled ? red : white);
-    for (int x = 170; x < 248; ++x) QCOMPARE(row[x], x <= filled ? red : white);
+    for (int x = 1; x < 80; ++x)
+        QCOMPARE(row[x], x <= filled ? red : white);
+    for (int x = 170; x < 248; ++x)
+        QCOMPARE(row[x], x <= filled ? red : white);
 }
 
 void VclGauges::percentageIsWrittenInTheFontColour() {
@@ -142,7 +145,7 @@ void VclGauges::percentageIsWrittenInTheFontColour() {
     };
     const auto dark = [](QColor c) { return c.lightness() < 100; };
     const auto light = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
-    QVERIFY(Contains(inside(plain), dark)); // "0%" in black on white
+    QVERIFY(Contains(inside(plain), dark));  // "0%" in black on white
     QVERIFY(!Contains(inside(white), dark)); // white on white: nothing to see
     white->SetProgress(100);
     QVERIFY(Contains(inside(white), light)); // "100%" in white on the red bar
@@ -209,8 +212,10 @@ void VclGauges::progressBarFillsContinuously() {
     const QRgb fill = row[10];
     const QRgb ground = row[300];
     QVERIFY(fill != ground);
-    for (int x = 10; x < 185; ++x) QCOMPARE(row[x], fill);
-    for (int x = 200; x < 375; ++x) QCOMPARE(row[x], ground);
+    for (int x = 10; x < 185; ++x)
+        QCOMPARE(row[x], fill);
+    for (int x = 200; x < 375; ++x)
+        QCOMPARE(row[x], ground);
 }
 
 void VclGauges::speedButtonNeverTakesTheFocus() {
@@ -218,8 +223,12 @@ void VclGauges::speedButtonNeverTakesTheFocus() {
     int clicks = 0;
     QList<WORD> keys;
     form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys << key; };
-    auto* plus = new TSpeedButton(&form, {.Left = 10, .Top = 10, .Width = 15, .Height = 15,
-                                          .Caption = "+", .OnClick = [&](TObject*) { ++clicks; }});
+    auto* plus = new TSpeedButton(&form, {.Left = 10,
+                                          .Top = 10,
+                                          .Width = 15,
+                                          .Height = 15,
+                                          .Caption = "+",
+                                          .OnClick = [&](TObject*) { ++clicks; }});
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.SetFocus();
@@ -234,7 +243,8 @@ void VclGauges::speedButtonNeverTakesTheFocus() {
 
 void VclGauges::speedButtonIsFlat() {
     TTestForm form;
-    auto* plus = new TSpeedButton(&form, {.Left = 10, .Top = 10, .Width = 15, .Height = 15, .Caption = "+"});
+    auto* plus =
+        new TSpeedButton(&form, {.Left = 10, .Top = 10, .Width = 15, .Height = 15, .Caption = "+"});
     QCOMPARE(plus->Caption(), QString("+"));
     const QImage image = plus->grab().toImage();
     const QRgb ground = form.palette().color(QPalette::Window).rgb();
