@@ -3,6 +3,7 @@
 player hero;
 monster enemy;
 std::array<TLevelEntry, 100> levelTable;
+std::array<TSpeedButton*, 6> statButtons;
 TGame* Game = nullptr;
 
 void player::Recalculate() {
@@ -28,6 +29,7 @@ void player::Recalculate() {
 
 TGame::TGame() {
     CreateControls();
+    statButtons = {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6};
     for (int i = 1; i <= 100; ++i) levelTable[i - 1] = {i * i * 100, i};
 }
 

@@ -1,6 +1,8 @@
 // The game window, the hero and the zombie, and the rules that work on them.
 #pragma once
 
+#include "vcl/Buttons.h"
+#include "vcl/CGauges.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -64,6 +66,8 @@ extern player hero;
 extern monster enemy;
 // Entry i - 1 grants level i at i x i x 100 experience; filled with the game window.
 extern std::array<TLevelEntry, 100> levelTable;
+// The sheet's "+" buttons in attribute order, from strength to willpower.
+extern std::array<TSpeedButton*, 6> statButtons;
 
 class TGame : public TForm {
 public:
@@ -83,13 +87,121 @@ public:
     TLabel* Label43;
 
     // Page "Инфо"
+    TGroupBox* GroupBox1;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label11;
+    TLabel* Label12;
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* SpeedButton2;
+    TSpeedButton* SpeedButton3;
+    TSpeedButton* SpeedButton4;
+    TSpeedButton* SpeedButton5;
+    TSpeedButton* SpeedButton6;
+    TLabel* Label39;
+    TLabel* Label40;
+    TLabel* Label41;
+    TLabel* Label42;
+    TBevel* Bevel1;
+    TLabel* Label13;
+    TLabel* Label15;
+    TLabel* Label14;
+    TLabel* Label16;
+    TLabel* Label17;
+    TLabel* Label28;
+    TLabel* Label18;
+    TLabel* Label29;
+    TLabel* Label19;
+    TLabel* Label30;
+    TLabel* Label20;
+    TLabel* Label31;
+    TLabel* Label21;
+    TLabel* Label32;
+    TLabel* Label22;
+    TLabel* Label33;
+    TLabel* Label23;
+    TLabel* Label34;
+    TLabel* Label24;
+    TLabel* Label35;
+    TLabel* Label25;
+    TLabel* Label36;
+    TLabel* Label26;
+    TLabel* Label37;
+    TBevel* Bevel2;
+    TLabel* Label27;
+    TLabel* Label38;
+    TGroupBox* GroupBox2;
+    TLabel* Label57;
+    TLabel* Label60;
+    TLabel* Label58;
+    TLabel* Label61;
+    TLabel* Label59;
+    TLabel* Label62;
+    TShape* Shape1;
+    TLabel* Label63;
+    TLabel* Label64;
+    TLabel* Label67;
+    TCGauge* CGauge5;
+    TLabel* Label65;
+    TLabel* Label68;
+    TCGauge* CGauge6;
+    TLabel* Label66;
+    TTimer* Timer1;
+
+    void Timer1Timer(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
+    void SpeedButton6Click(TObject* Sender);
 
     // Page "Город"
+    TButton* Button3;
+    TButton* Button4;
+    TProgressBar* ProgressBar1;
+    TLabel* Label55;
+    TLabel* Label56;
+
+    void Button3Click(TObject* Sender);
+    void TabSheet3MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void Button4Click(TObject* Sender);
 
     // Page "Инвентарь"
     TLabel* Label54;
 
     // Page "Драка"
+    TButton* Button1;
+    TButton* Button2;
+    TButton* Button5;
+    TButton* Button6;
+    TCGauge* CGauge1;
+    TCGauge* CGauge2;
+    TCGauge* CGauge3;
+    TCGauge* CGauge4;
+    TLabel* Label46;
+    TLabel* Label47;
+    TLabel* Label48;
+    TLabel* Label49;
+    TLabel* Label51;
+    TLabel* Label50;
+    TLabel* Label44;
+    TLabel* Label53;
+    TLabel* Label45;
+    TLabel* Label52;
+
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
 
     void RegenerateTimer(TObject* Sender);
 
@@ -113,6 +225,14 @@ public:
 
 private:
     void CreateControls();
+    void CreateInfoPage();
+    void CreateTownPage();
+    void CreateFightPage();
+
+    // Which buttons a flip of the whole fight page takes along.
+    enum class TFightButtons { Exchange, Victory };
+    void FlipFightPage(TFightButtons buttons);
+    void ShowFightValues();
 };
 
 extern TGame* Game;

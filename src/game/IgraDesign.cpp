@@ -8,7 +8,8 @@ void TGame::CreateControls() {
     PageControl1 = new TPageControl(this, {.Left = 0, .Top = 0, .Width = 801, .Height = 599});
     TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта"});
     TabSheet2 = new TTabSheet(PageControl1, {.Caption = "Инфо"});
-    TabSheet3 = new TTabSheet(PageControl1, {.Caption = "Город"});
+    TabSheet3 = new TTabSheet(PageControl1, {.Caption = "Город",
+                                             .OnMouseMove = Event(&TGame::TabSheet3MouseMove)});
     TabSheet4 = new TTabSheet(PageControl1, {.Caption = "Инвентарь"});
     TabSheet5 = new TTabSheet(PageControl1, {.Caption = "Драка"});
 
@@ -21,8 +22,12 @@ void TGame::CreateControls() {
                                      .Font = {.Name = "Courier", .Height = 20, .Style = fsBold | fsItalic,
                                               .Color = clGreen}});
 
+    Timer1 = new TTimer(this, {.Interval = 100, .OnTimer = Event(&TGame::Timer1Timer)});
     Timer2 = new TTimer(this, {.Interval = 500, .OnTimer = Event(&TGame::Timer2Timer)});
     Regenerate = new TTimer(this, {.Interval = 5000, .OnTimer = Event(&TGame::RegenerateTimer)});
 
+    CreateInfoPage();
+    CreateTownPage();
+    CreateFightPage();
     PageControl1->SetActivePageIndex(2);
 }

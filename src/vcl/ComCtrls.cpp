@@ -1,5 +1,7 @@
 #include "ComCtrls.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kButtonTabsStyle = R"(
 QTabBar::tab { border: 1px solid #808080; border-radius: 2px; padding: 3px 10px; margin: 2px 1px;
@@ -65,3 +67,14 @@ int TTabSheet::PageIndex() const {
 }
 
 void TTabSheet::ShowWidget(bool value) { setVisible(value && pageControl->ActivePage() == this); }
+
+TProgressBar::TProgressBar(QWidget* parent, const TProps& p) : TControlOf(parent) {
+    setRange(0, p.MaxValue);
+    setValue(0);
+    setTextVisible(false);
+    ApplyCommon(p);
+}
+
+void TProgressBar::SetPosition(int position) {
+    setValue(std::clamp(position, minimum(), maximum()));
+}

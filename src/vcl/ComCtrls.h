@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+#include <QProgressBar>
 #include <QTabBar>
 #include <vector>
 
@@ -44,4 +45,13 @@ protected:
 
 private:
     TPageControl* pageControl;
+};
+
+// A bar from 0 to its maximum (MaxValue), filled continuously, with no text. A position beyond
+// the range is held at its nearer end, as the platform's bar does; Qt would ignore it.
+class TProgressBar : public TControlOf<QProgressBar> {
+public:
+    TProgressBar(QWidget* parent, const TProps& p);
+    int Position() const { return value(); }
+    void SetPosition(int position);
 };

@@ -73,4 +73,7 @@ struct TProps {
     TNotifyEvent OnClick{};
     TMouseMoveEvent OnMouseMove{};
     TNotifyEvent OnShow{};
+    // Gauges and progress bars: the bar colour and the top of the range, whose bottom is 0.
+    TColor ForeColor = clBlack;
+    int MaxValue = 100;
 };

@@ -1,0 +1,11 @@
+#include "Buttons.h"
+
+TSpeedButton::TSpeedButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setText(p.Caption);
+    ApplyCommon(p);
+    QObject::connect(this, &QToolButton::clicked, this, [this] {
+        Fire(OnClick, this);
+    });
+}

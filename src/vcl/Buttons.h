@@ -1,0 +1,13 @@
+// Speed buttons.
+#pragma once
+
+#include "Controls.h"
+
+#include <QToolButton>
+
+// A flat button that never takes the keyboard focus, so keys go on reaching the window.
+class TSpeedButton : public TControlOf<QToolButton> {
+public:
+    TSpeedButton(QWidget* parent, const TProps& p);
+    QString Caption() const { return text(); }
+};

@@ -1,0 +1,34 @@
+// The bar gauge.
+#pragma once
+
+#include "Controls.h"
+
+#include <algorithm>
+
+// A horizontal bar on its ground colour (Color, white unless given) filled in ForeColor in
+// proportion to Progress over MaxValue, with the whole-number percentage centred on it in the
+// font's colour. Progress is kept within 0 and MaxValue: a progress cut by a small maximum stays
+// cut when the maximum grows, so callers set the maximum first. Writing a value the gauge already
+// holds costs nothing.
+class TCGauge : public TControlOf<QWidget> {
+public:
+    TCGauge(QWidget* parent, const TProps& p);
+
+    int MaxValue() const { return maxValue; }
+    void SetMaxValue(int value);
+    int Progress() const { return progress; }
+    void SetProgress(int value);
+    // 0 while the maximum is 0: an empty bar, never a division by zero.
+    int PercentDone() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int Clamped(int value) const { return std::max(0, std::min(value, maxValue)); }
+
+    int maxValue;
+    int progress = 0;
+    QColor foreColor;
+    QColor backColor;
+};
