@@ -7,11 +7,11 @@ void TGame::CreateControls() {
 
     PageControl1 = new TPageControl(this, {.Left = 0, .Top = 0, .Width = 801, .Height = 599});
     TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта"});
-    TabSheet2 = new TTabSheet(PageControl1, {.Caption = "Инфо"});
+    TabSheet2 = new TTabSheet(PageControl1, {.Caption = "Инфо", .OnMouseMove = Event(&TGame::TabSheet2MouseMove)});
     TabSheet3 = new TTabSheet(PageControl1, {.Caption = "Город",
                                              .OnMouseMove = Event(&TGame::TabSheet3MouseMove)});
     TabSheet4 = new TTabSheet(PageControl1, {.Caption = "Инвентарь"});
-    TabSheet5 = new TTabSheet(PageControl1, {.Caption = "Драка"});
+    TabSheet5 = new TTabSheet(PageControl1, {.Caption = "Драка", .OnMouseMove = Event(&TGame::TabSheet5MouseMove)});
 
     Panel1 = new TPanel(TabSheet1, {.Left = 0, .Top = 400, .Width = 401, .Height = 113});
     Label43 = new TLabel(Panel1, {.Left = 8, .Top = 8, .Caption = "Не все статы распределены!",

@@ -11,7 +11,8 @@ void TGame::CreateFightPage() {
                                       .Width = 75,
                                       .Height = 25,
                                       .Caption = "Начать!",
-                                      .OnClick = Event(&TGame::Button1Click)});
+                                      .OnClick = Event(&TGame::Button1Click),
+                                      .OnMouseMove = Event(&TGame::Button1MouseMove)});
     Button2 = new TButton(TabSheet5, {.Left = 312,
                                       .Top = 56,
                                       .Width = 75,

@@ -7,13 +7,15 @@ void TGame::CreateTownPage() {
                                       .Width = 91,
                                       .Height = 25,
                                       .Caption = "Идти работать",
-                                      .OnClick = Event(&TGame::Button3Click)});
+                                      .OnClick = Event(&TGame::Button3Click),
+                                      .OnMouseMove = Event(&TGame::Button3MouseMove)});
     Button4 = new TButton(TabSheet3, {.Left = 24,
                                       .Top = 48,
                                       .Width = 89,
                                       .Height = 25,
                                       .Caption = "Купить зелье",
-                                      .OnClick = Event(&TGame::Button4Click)});
+                                      .OnClick = Event(&TGame::Button4Click),
+                                      .OnMouseMove = Event(&TGame::Button4MouseMove)});
     ProgressBar1 = new TProgressBar(
         TabSheet3,
         {.Left = 136, .Top = 24, .Width = 385, .Height = 17, .Visible = false, .MaxValue = 1000});

@@ -1,0 +1,89 @@
+// Real mouse moves over the game window's pages: which surfaces set, keep and withdraw a hint.
+#include "GrimTest.h"
+
+#include "game/Hints.h"
+#include "game/Igra.h"
+
+class HintPages : public QObject {
+    Q_OBJECT
+    const player pristine = hero;
+
+    static void ShowPage(TTabSheet* page) {
+        Game->Show();
+        Game->PageControl1->SetActivePageIndex(page->PageIndex());
+        QVERIFY(QTest::qWaitForWindowExposed(Game));
+    }
+    // The real cursor, so that the widget under it is found as for a player's mouse.
+    static void MoveOver(QWidget* widget, QPoint at = {3, 3}) { QTest::mouseMove(widget, at); }
+    static QString Line1() { return hintLines[0]; }
+
+private slots:
+    void initTestCase() { BuildForms(); }
+    void init() {
+        hero = pristine;
+        ClearHint();
+        QTest::mouseMove(Game, {790, 605}); // off every page
+    }
+    void cleanup() { Game->Close(); }
+
+    void sheetSurfaces();
+    void townPageWithdrawsAfterItsWorkStep();
+    void fightPageSurfaces();
+};
+
+void HintPages::sheetSurfaces() {
+    ShowPage(Game->TabSheet2);
+    MoveOver(Game->Label1);
+    QCOMPARE(Line1(), QString("Сила."));
+    QCOMPARE(hintColors[0], clAqua);
+    MoveOver(Game->Label3); // another hinted control replaces it whole
+    QCOMPARE(Line1(), QString("Живучесть."));
+    QVERIFY(hintLines[2].isEmpty());
+
+    MoveOver(Game->GroupBox1, {180, 258}); // inside the bevel: no handler, the hint stays
+    QCOMPARE(Line1(), QString("Живучесть."));
+    MoveOver(Game->GroupBox2, {60, 120});
+    MoveOver(Game->SpeedButton1, {2, 2});
+    QCOMPARE(Line1(), QString("Живучесть."));
+    MoveOver(Game->GroupBox1, {150, 330}); // the group box itself
+    QVERIFY(Line1().isEmpty());
+
+    MoveOver(Game->Label6);
+    QCOMPARE(Line1(), QString("Сила воли."));
+    MoveOver(Game->TabSheet2, {500, 400});
+    QVERIFY(Line1().isEmpty());
+}
+
+void HintPages::townPageWithdrawsAfterItsWorkStep() {
+    ShowPage(Game->TabSheet3);
+    MoveOver(Game->Button3);
+    QCOMPARE(Line1(), QString("Идти работать."));
+    MoveOver(Game->Label56);
+    QCOMPARE(Line1(), QString("Идти работать."));
+    MoveOver(Game->TabSheet3, {400, 300});
+    QVERIFY(Line1().isEmpty());
+
+    MoveOver(Game->Button4);
+    QCOMPARE(Line1(), QString("Покупается зелье."));
+    Game->ProgressBar1->SetVisible(true); // work under way: the step counts, then the hint goes
+    Game->ProgressBar1->SetPosition(10);
+    MoveOver(Game->TabSheet3, {420, 310});
+    QCOMPARE(Game->ProgressBar1->Position(), 11);
+    QVERIFY(Line1().isEmpty());
+    Game->ProgressBar1->SetPosition(0);
+    Game->ProgressBar1->SetVisible(false);
+}
+
+void HintPages::fightPageSurfaces() {
+    ShowPage(Game->TabSheet5);
+    MoveOver(Game->Button1);
+    QCOMPARE(Line1(), QString("Жми сюды, чтобы начать драку"));
+    QCOMPARE(hintColors[0], clWhite);
+    MoveOver(Game->PageControl1->Tabs(), {10, 10}); // the tabs keep it pending
+    QCOMPARE(Line1(), QString("Жми сюды, чтобы начать драку"));
+    MoveOver(Game->TabSheet5, {600, 400});
+    QVERIFY(Line1().isEmpty());
+}
+
+GRIM_TEST_MAIN(HintPages)
+#include "tst_hint_pages.moc"
