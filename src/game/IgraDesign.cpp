@@ -2,10 +2,14 @@
 #include "Igra.h"
 
 void TGame::CreateControls() {
-    ApplyForm({.Caption = "Grimhollow", .Width = 830, .Height = 640});
+    ApplyForm({.Caption = "Grimhollow", .Width = 830, .Height = 640,
+               .OnShow = Event(&TGame::FormShow),
+               .OnKeyDown = Event(&TGame::FormKeyDown), .OnKeyUp = Event(&TGame::FormKeyUp),
+               .OnWindowDeactivate = Event(&TGame::FormWindowDeactivate)});
 
     PageControl1 = new TPageControl(this, {.Left = 0, .Top = 0, .Width = 801, .Height = 599});
-    TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта"});
+    TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта",
+                                             .OnShow = Event(&TGame::FormShow)});
     TabSheet2 = new TTabSheet(PageControl1, {.Caption = "Инфо"});
     TabSheet3 = new TTabSheet(PageControl1, {.Caption = "Город"});
     TabSheet4 = new TTabSheet(PageControl1, {.Caption = "Инвентарь"});
@@ -20,7 +24,11 @@ void TGame::CreateControls() {
                                      .Font = {.Name = "Courier", .Height = 20, .Style = fsBold | fsItalic,
                                               .Color = clGreen}});
 
+    Timer3 = new TTimer(this, {.Interval = 2000, .OnTimer = Event(&TGame::Timer3Timer)});
+    Timer4 = new TTimer(this, {.Interval = 100, .Enabled = false,
+                               .OnTimer = Event(&TGame::Timer4Timer)});
     Regenerate = new TTimer(this, {.Interval = 5000, .OnTimer = Event(&TGame::RegenerateTimer)});
 
+    CreateMapPage();
     PageControl1->SetActivePageIndex(2);
 }

@@ -43,6 +43,7 @@ void TForm::ApplyForm(const TFormProps& p) {
     OnMouseMove = p.OnMouseMove;
     OnKeyDown = p.OnKeyDown;
     OnKeyUp = p.OnKeyUp;
+    OnWindowDeactivate = p.OnWindowDeactivate;
 }
 
 void TForm::SetVisible(bool value) {
@@ -108,6 +109,7 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::changeEvent(QEvent* e) {
     TControlOf::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || isActiveWindow()) return;
+    if (OnWindowDeactivate) OnWindowDeactivate(this);
     // Only another window of the program taking over counts, not switching to another program.
     const QWidget* active = QApplication::activeWindow();
     if (active && active != this && OnDeactivate) OnDeactivate(this);

@@ -25,6 +25,8 @@ struct TFormProps {
     TMouseMoveEvent OnMouseMove{};
     TKeyEvent OnKeyDown{};
     TKeyEvent OnKeyUp{};
+    // Also when another program takes the keyboard, unlike OnDeactivate.
+    TNotifyEvent OnWindowDeactivate{};
 };
 
 // A top-level window, centred on the screen when first shown. Closing it only hides it, except
@@ -47,9 +49,13 @@ public:
     void SetClientHeight(int value) { setFixedSize(width(), value); }
 
     TNotifyEvent OnShow{};
+    // Another window of the program became the active window.
     TNotifyEvent OnDeactivate{};
     TKeyEvent OnKeyDown{};
     TKeyEvent OnKeyUp{};
+    // The window stopped being the active window, whoever took over: another of the program's
+    // windows, another program, or none.
+    TNotifyEvent OnWindowDeactivate{};
 
 protected:
     TForm();

@@ -55,4 +55,6 @@ struct TProps {
     TNotifyEvent OnClick{};
     TMouseMoveEvent OnMouseMove{};
     TNotifyEvent OnShow{};
+    // Image controls: the BMP file or resource shown.
+    QString Picture{};
 };
