@@ -3,11 +3,15 @@
 #include "game/Igra.h"
 #include "game/Imgs.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
-}
+constexpr QRgb kFringe = qRgb(255, 0, 255), kShield = qRgb(128, 128, 0), kStaff = qRgb(0, 0, 255);
+} // namespace
 
-QImage ExpectedMapFrame() {
+QImage ExpectedMapFrame(QPoint spriteAt) {
     QImage frame(400, 400, QImage::Format_RGB32);
     frame.fill(Qt::white);
     const QImage& map = Img->Image1->Picture()->Image();
@@ -15,12 +19,14 @@ QImage ExpectedMapFrame() {
         for (int x = 0; x < map.width(); ++x)
             frame.setPixel(x, y, map.pixel(x, y));
     const QImage& sprite = hero.sprites[0]->Image();
-    const int left = int(hero.x), top = int(hero.y);
+    const int left = spriteAt.x(), top = spriteAt.y();
     for (int y = 0; y < sprite.height(); ++y)
         for (int x = 0; x < sprite.width(); ++x)
             if (sprite.pixel(x, y) != kWhite) frame.setPixel(left + x, top + y, sprite.pixel(x, y));
     return frame;
 }
+
+QImage ExpectedMapFrame() { return ExpectedMapFrame(QPoint(int(hero.x), int(hero.y))); }
 
 QImage ShownMapFrame() {
     return Game->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -44,4 +50,17 @@ QPointF Centroid(const QImage& image, const QRect& area, QRgb colour) {
                 ++count;
             }
     return count ? sum / count : QPointF(-1, -1);
+}
+
+double FacingOf(const QImage& image, const QRect& area) {
+    const QPointF back = Centroid(image, area, kFringe);
+    const QPointF front = (Centroid(image, area, kShield) + Centroid(image, area, kStaff)) / 2;
+    const double degrees =
+        std::atan2(front.y() - back.y(), front.x() - back.x()) * 180 / std::numbers::pi;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+double AngleBetween(double degrees, double otherDegrees) {
+    const double d = std::fmod(std::abs(degrees - otherDegrees), 360.0);
+    return std::min(d, 360 - d);
 }
