@@ -178,6 +178,7 @@ QImage Map() {
 
 // The hero from above, facing the angle clockwise from growing x, on white. It stays inside a
 // circle of radius 14 around the centre, so that every heading fits rows and columns 1 to 28.
+// Only fills: a rotated pen strays from its colour by a unit here and there.
 QImage Figure(double degrees) {
     QImage figure(30, 30, QImage::Format_RGB32);
     figure.fill(Qt::white);
@@ -199,18 +200,18 @@ QImage Figure(double degrees) {
                              {-11, 8},
                              {-6, 9},
                              {-4, 9}}));
-    p.setPen(kOutline);
-    p.setBrush(kSilver);
+    p.setBrush(kOutline);
     p.drawEllipse(QRectF(-7.5, -9.5, 15, 19));
-    p.setPen(Qt::NoPen);
+    p.setBrush(kSilver);
+    p.drawEllipse(QRectF(-6.5, -8.5, 13, 17));
     p.setBrush(kDiamond);
     p.drawPolygon(QPolygonF({{0, -3.5}, {3.5, 0}, {0, 3.5}, {-3.5, 0}}));
     p.setBrush(kStaff);
     p.drawPolygon(QPolygonF({{-4, 9.5}, {12.5, 3.5}, {12.5, 5.5}, {-4, 11.5}}));
-    p.setPen(kShieldEdge);
-    p.setBrush(kShield);
+    p.setBrush(kShieldEdge);
     p.drawEllipse(QRectF(3, -11, 8, 10));
-    p.setPen(Qt::NoPen);
+    p.setBrush(kShield);
+    p.drawEllipse(QRectF(4, -10, 6, 8));
     p.setBrush(kHighlight);
     p.drawEllipse(QRectF(8, -8, 2, 4));
     return figure;
