@@ -1,9 +1,9 @@
 #include "Graphics.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QtEndian>
 
 // A child over the whole control that paints the kept frame; clicks and moves pass through it.
 class TKeptFrame : public QWidget {
@@ -29,27 +29,23 @@ protected:
 
 namespace {
 
-quint32 ReadLittle32(const QByteArray& data, int offset) {
-    return qFromLittleEndian<quint32>(data.constData() + offset);
-}
-
 // Qt decodes a BMP cut short without complaint, leaving the missing rows undefined. An
 // uncompressed BMP must hold all its pixel rows after the offset its header gives.
 bool HoldsAllPixelRows(const QByteArray& bmp) {
-    constexpr int kFileHeader = 14;
-    constexpr int kInfoHeader = 40;
-    if (bmp.size() < kFileHeader + kInfoHeader) return false;
-    if (ReadLittle32(bmp, kFileHeader) < quint32(kInfoHeader))
-        return true; // older header: Qt decides
-    const qint64 pixelsAt = ReadLittle32(bmp, 10);
-    const qint64 width = qint32(ReadLittle32(bmp, 18));
-    const qint64 height = qAbs(qint64(qint32(ReadLittle32(bmp, 22))));
-    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(bmp.constData() + 28);
-    const quint32 compression = ReadLittle32(bmp, 30);
-    constexpr quint32 kRgb = 0, kBitFields = 3;
+    QDataStream in(bmp);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint16 magic, planes, bitsPerPixel;
+    quint32 fileSize, reserved, pixelsAt, headerSize, compression;
+    qint32 width, height;
+    constexpr quint32 kInfoHeader = 40, kRgb = 0, kBitFields = 3;
+    in >> magic >> fileSize >> reserved >> pixelsAt >> headerSize;
+    if (in.status() != QDataStream::Ok) return false;
+    if (headerSize < kInfoHeader) return true; // an older header: Qt decides
+    in >> width >> height >> planes >> bitsPerPixel >> compression;
+    if (in.status() != QDataStream::Ok) return false;
     if (compression != kRgb && compression != kBitFields) return true; // run lengths: Qt decides
-    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return bmp.size() >= pixelsAt + rowBytes * height;
+    const qint64 rowBytes = (qint64(width) * bitsPerPixel + 31) / 32 * 4;
+    return bmp.size() >= pixelsAt + rowBytes * qAbs(qint64(height));
 }
 
 QImage ReadBmp(const QString& fileName) {
