@@ -58,8 +58,8 @@ void MapView::initialSpriteIsImageZeroFacingRight() {
 
     DrawMap();
     const QImage shown = ShownMapFrame();
-    QVERIFY2(!Differs(shown, ExpectedMapFrame(QPoint(0, 0))),
-             qPrintable(Where(FirstDifference(shown, ExpectedMapFrame(QPoint(0, 0))))));
+    const QPoint difference = FirstDifference(shown, ExpectedMapFrame(QPoint(0, 0)));
+    QVERIFY2(difference == QPoint(-1, -1), qPrintable(Where(difference)));
     const double facing = FacingOf(shown, QRect(0, 0, 30, 30));
     QVERIFY2(AngleBetween(facing, 0) < 8, qPrintable(QString::number(facing)));
 }

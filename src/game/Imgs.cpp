@@ -5,7 +5,7 @@
 TImg* Img = nullptr;
 
 TImg::TImg() {
-    // The pictures are compiled into the game's static library, which nothing else pulls in.
+    // A static library's resources are linked in only when something refers to them.
     Q_INIT_RESOURCE(resources);
     CreateControls();
     FormCreate(this);

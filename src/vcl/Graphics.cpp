@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 // A child over the whole control that paints the kept frame; clicks and moves pass through it.
 class TKeptFrame : public QWidget {

@@ -4,7 +4,6 @@
 #include "Controls.h"
 
 #include <QImage>
-#include <QRegion>
 #include <stdexcept>
 
 // Raised when a picture file cannot be read; the message names the file and what is wrong.
