@@ -67,7 +67,6 @@ private slots:
     void screenshots();
 
 private:
-    void TakeTheKeyboard();
     const player pristine = hero;
     TBitmap initialSprite;
 };
@@ -84,13 +83,9 @@ void Steering::init() {
     ClearHint();
     Game->Timer4->SetEnabled(false);
     Game->PageControl1->SetActivePageIndex(0);
-    TakeTheKeyboard();
-}
-
-void Steering::TakeTheKeyboard() {
     Game->Show();
     QVERIFY(QTest::qWaitForWindowActive(Game));
-    QTest::mouseClick(Game->Image1, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseClick(Game->Image1, Qt::LeftButton, {}, QPoint(300, 300)); // to steer
     QCOMPARE(QApplication::focusWidget(), Game);
 }
 
