@@ -1,5 +1,7 @@
 #include "Igra.h"
 
+// Before the hero, whose construction writes it.
+QString spriteLoadFailure;
 player hero;
 monster enemy;
 std::array<TLevelEntry, 100> levelTable;
@@ -31,6 +33,8 @@ TGame::TGame() {
     CreateControls();
     statButtons = {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6};
     for (int i = 1; i <= 100; ++i) levelTable[i - 1] = {i * i * 100, i};
+    mapBuffer = new TBitmap();
+    mapCanvas = new TControlCanvas(Image1);
 }
 
 void TGame::RegenerateTimer(TObject*) {

@@ -6,6 +6,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Graphics.h"
 #include "vcl/Mouse.h"
 #include "vcl/StdCtrls.h"
 
@@ -13,7 +14,14 @@
 
 class player {
 public:
+    // Loads the sixteen heading sprites; a failure is left in spriteLoadFailure.
+    player();
     void Recalculate();
+    // Sprite slot 0 becomes a copy of the sprite of the heading.
+    void SetSprite(int heading);
+    // Moves along the heading, backward when distance is negative, unless the sprite would
+    // leave the map.
+    void Step(double distance);
 
     double x = 0;
     double y = 0;
@@ -47,6 +55,10 @@ public:
     int gold = 0;
     int silver = 0;
     int copper = 0;
+    // Slot 0 is drawn on the map; slot h holds the sprite of heading h.
+    std::array<TBitmap*, 17> sprites{};
+    // Entry h - 1 names the file of heading h, relative to the folder that holds data/player.
+    std::array<QString, 16> spriteFiles;
 };
 
 class monster {
@@ -69,6 +81,18 @@ extern std::array<TLevelEntry, 100> levelTable;
 // The sheet's "+" buttons in attribute order, from strength to willpower.
 extern std::array<TSpeedButton*, 6> statButtons;
 
+// Map view
+// Why the hero's sprites could not be loaded; empty when all were.
+extern QString spriteLoadFailure;
+inline constexpr int mapWidth = 200;
+inline constexpr int mapHeight = 200;
+// The frame is composed here off screen; created empty with the game window.
+extern TBitmap* mapBuffer;
+// Draws on the game window's Image1.
+extern TControlCanvas* mapCanvas;
+// Composes the map picture and the hero's sprite and shows them in the map area.
+void DrawMap();
+
 class TGame : public TForm {
 public:
     TGame();
@@ -80,9 +104,12 @@ public:
     TTabSheet* TabSheet3;
     TTabSheet* TabSheet4;
     TTabSheet* TabSheet5;
+    TTimer* Timer3;
+    TTimer* Timer4;
     TTimer* Regenerate;
 
     // Page "Карта"
+    TImage* Image1;
     TPanel* Panel1;
     TLabel* Label43;
 
@@ -205,6 +232,15 @@ public:
 
     void RegenerateTimer(TObject* Sender);
 
+    // Map view and steering
+    void FormShow(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormWindowDeactivate(TObject* Sender);
+    void Timer3Timer(TObject* Sender);
+    void Timer4Timer(TObject* Sender);
+    void Image1Click(TObject* Sender);
+
     // Hints: the hover timer, and the mouse moves that set or withdraw a hint
     TTimer* Timer2;
     void Timer2Timer(TObject* Sender);
@@ -225,6 +261,7 @@ public:
 
 private:
     void CreateControls();
+    void CreateMapPage();
     void CreateInfoPage();
     void CreateTownPage();
     void CreateFightPage();

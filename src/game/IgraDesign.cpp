@@ -3,13 +3,14 @@
 
 void TGame::CreateControls() {
     ApplyForm({.Caption = "Grimhollow", .Width = 830, .Height = 640,
-               .OnMouseMove = Event(&TGame::FormMouseMove)});
+               .OnShow = Event(&TGame::FormShow), .OnMouseMove = Event(&TGame::FormMouseMove),
+               .OnKeyDown = Event(&TGame::FormKeyDown), .OnKeyUp = Event(&TGame::FormKeyUp),
+               .OnWindowDeactivate = Event(&TGame::FormWindowDeactivate)});
 
     PageControl1 = new TPageControl(this, {.Left = 0, .Top = 0, .Width = 801, .Height = 599});
-    TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта"});
+    TabSheet1 = new TTabSheet(PageControl1, {.Caption = "Карта", .OnShow = Event(&TGame::FormShow)});
     TabSheet2 = new TTabSheet(PageControl1, {.Caption = "Инфо", .OnMouseMove = Event(&TGame::TabSheet2MouseMove)});
-    TabSheet3 = new TTabSheet(PageControl1, {.Caption = "Город",
-                                             .OnMouseMove = Event(&TGame::TabSheet3MouseMove)});
+    TabSheet3 = new TTabSheet(PageControl1, {.Caption = "Город", .OnMouseMove = Event(&TGame::TabSheet3MouseMove)});
     TabSheet4 = new TTabSheet(PageControl1, {.Caption = "Инвентарь"});
     TabSheet5 = new TTabSheet(PageControl1, {.Caption = "Драка", .OnMouseMove = Event(&TGame::TabSheet5MouseMove)});
 
@@ -24,8 +25,11 @@ void TGame::CreateControls() {
 
     Timer1 = new TTimer(this, {.Interval = 100, .OnTimer = Event(&TGame::Timer1Timer)});
     Timer2 = new TTimer(this, {.Interval = 500, .OnTimer = Event(&TGame::Timer2Timer)});
+    Timer3 = new TTimer(this, {.Interval = 2000, .OnTimer = Event(&TGame::Timer3Timer)});
+    Timer4 = new TTimer(this, {.Interval = 100, .Enabled = false, .OnTimer = Event(&TGame::Timer4Timer)});
     Regenerate = new TTimer(this, {.Interval = 5000, .OnTimer = Event(&TGame::RegenerateTimer)});
 
+    CreateMapPage();
     CreateInfoPage();
     CreateTownPage();
     CreateFightPage();

@@ -9,6 +9,8 @@
 #include "vcl/Dialogs.h"
 #include "vcl/System.h"
 
+#include <cstdio>
+
 TMenuForm* MenuForm = nullptr;
 
 TMenuForm::TMenuForm() { CreateControls(); }
@@ -33,10 +35,18 @@ void CreateForms() {
     Application->CreateForm(Img);
 }
 
+bool ReportSpriteFailure() {
+    if (spriteLoadFailure.isEmpty()) return false;
+    std::fprintf(stderr, "%s\n", spriteLoadFailure.toUtf8().constData());
+    ShowMessageBox(spriteLoadFailure, QMessageBox::Critical);
+    return true;
+}
+
 int GameMain(int argc, char** argv) {
     Randomize();
     TApplication application(argc, argv);
     application.setApplicationDisplayName("Grimhollow");
+    if (ReportSpriteFailure()) return 1;
     try {
         Application->Initialize();
         CreateForms();

@@ -28,5 +28,8 @@ extern TMenuForm* MenuForm;
 
 // Creates the seven windows in start-up order; the first becomes the main window.
 void CreateForms();
-// The whole program: seed, windows, event loop.
+// Reports, in a message box and on standard error, a sprite the hero could not load at start-up;
+// true when there was one and the game cannot start.
+bool ReportSpriteFailure();
+// The whole program: seed, windows, event loop; 1 when the sprites failed.
 int GameMain(int argc, char** argv);

@@ -1,5 +1,7 @@
 #include "ExtCtrls.h"
 
+#include <QPainter>
+
 TPanel::TPanel(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -15,6 +17,15 @@ TBevel::TBevel(QWidget* parent, const TProps& p) : TControlOf(parent) {
 TShape::TShape(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setFrameStyle(QFrame::NoFrame);
     ApplyCommon(p);
+}
+
+TImage::TImage(QWidget* parent, const TProps& p) : TControlOf(parent) {
+    if (!p.Picture.isEmpty()) picture.LoadFromFile(p.Picture);
+    ApplyCommon(p);
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (!picture.Empty()) QPainter(this).drawImage(0, 0, picture.Image());
 }
 
 TTimer::TTimer(QObject* owner, const TTimerProps& p) : QObject(owner), OnTimer(p.OnTimer) {

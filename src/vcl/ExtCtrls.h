@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Graphics.h"
 
 #include <QFrame>
 #include <QTimer>
@@ -21,6 +22,19 @@ public:
 class TShape : public TControlOf<QFrame> {
 public:
     TShape(QWidget* parent, const TProps& p);
+};
+
+// Shows its picture unscaled at its top-left corner; without a picture it draws nothing.
+class TImage : public TControlOf<QWidget> {
+public:
+    TImage(QWidget* parent, const TProps& p);
+    const TBitmap* Picture() const { return &picture; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TBitmap picture;
 };
 
 struct TTimerProps {

@@ -45,6 +45,7 @@ void TForm::ApplyForm(const TFormProps& p) {
     OnMouseMove = p.OnMouseMove;
     OnKeyDown = p.OnKeyDown;
     OnKeyUp = p.OnKeyUp;
+    OnWindowDeactivate = p.OnWindowDeactivate;
 }
 
 void TForm::SetVisible(bool value) {
@@ -128,6 +129,7 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::changeEvent(QEvent* e) {
     TControlOf::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || isActiveWindow()) return;
+    Fire(OnWindowDeactivate, this);
     // Only another window of the program taking over counts, not switching to another program.
     const QWidget* active = QApplication::activeWindow();
     if (active && active != this) Fire(OnDeactivate, this);

@@ -29,6 +29,8 @@ struct TFormProps {
     TMouseMoveEvent OnMouseMove{};
     TKeyEvent OnKeyDown{};
     TKeyEvent OnKeyUp{};
+    // Also when another program takes the keyboard, unlike OnDeactivate.
+    TNotifyEvent OnWindowDeactivate{};
 };
 
 // A top-level window, centred on the screen when first shown unless its description says
@@ -53,9 +55,13 @@ public:
     void SetClientHeight(int value) { setFixedSize(width(), value); }
 
     TNotifyEvent OnShow{};
+    // Another window of the program became the active window.
     TNotifyEvent OnDeactivate{};
     TKeyEvent OnKeyDown{};
     TKeyEvent OnKeyUp{};
+    // The window stopped being the active window, whoever took over: another of the program's
+    // windows, another program, or none.
+    TNotifyEvent OnWindowDeactivate{};
 
 protected:
     TForm();

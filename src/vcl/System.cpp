@@ -1,5 +1,7 @@
 #include "System.h"
 
+#include <QFile>
+
 #include <ctime>
 #include <random>
 
@@ -23,3 +25,5 @@ int random(int n) {
     if (n <= 0) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(Generator());
 }
+
+QString ExeName() { return QFile::symLinkTarget("/proc/self/exe"); }

@@ -76,4 +76,6 @@ struct TProps {
     // Gauges and progress bars: the bar colour and the top of the range, whose bottom is 0.
     TColor ForeColor = clBlack;
     int MaxValue = 100;
+    // Image controls: the BMP file or resource shown.
+    QString Picture{};
 };

@@ -1,0 +1,56 @@
+// One frame of the map view beside a plain copy of the same 400 x 400 pixels.
+#include "game/Igra.h"
+#include "game/Main.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+void DrawMapOnce(benchmark::State& state) {
+    hero.x = 85.5;
+    hero.y = 40.25;
+    for (auto _ : state)
+        DrawMap();
+}
+BENCHMARK(DrawMapOnce);
+
+// The least any frame costs: its 400 x 400 pixels moved once, row by row.
+void CopyFrameOnce(benchmark::State& state) {
+    DrawMap();
+    const QImage& source = mapBuffer->Image();
+    QImage target(400, 400, QImage::Format_RGB32);
+    for (auto _ : state) {
+        for (int y = 0; y < 400; ++y)
+            std::memcpy(target.scanLine(y), source.constScanLine(y), 400 * sizeof(QRgb));
+        benchmark::DoNotOptimize(target.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(CopyFrameOnce);
+
+// With the map page on screen: the frame and the repaint it asks for.
+void DrawMapAndRepaint(benchmark::State& state) {
+    Game->Show();
+    Game->PageControl1->SetActivePageIndex(0);
+    for (auto _ : state) {
+        DrawMap();
+        Game->Image1->repaint();
+    }
+    Game->Close();
+}
+BENCHMARK(DrawMapAndRepaint);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    application.Initialize();
+    CreateForms();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "Graphics.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+// A child over the whole control that paints the kept frame; clicks and moves pass through it.
+class TKeptFrame : public QWidget {
+public:
+    explicit TKeptFrame(QWidget* control)
+        : QWidget(control), frame(control->size(), QImage::Format_RGB32) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(control->rect());
+        show();
+    }
+
+    QImage frame;
+    // Only what was drawn covers the control; the rest still shows the control itself.
+    QRegion drawn;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter painter(this);
+        painter.setClipRegion(drawn & e->region());
+        painter.drawImage(e->rect().topLeft(), frame, e->rect());
+    }
+};
+
+namespace {
+
+// Qt decodes a BMP cut short without complaint, leaving the missing rows undefined. An
+// uncompressed BMP must hold all its pixel rows after the offset its header gives.
+bool HoldsAllPixelRows(const QByteArray& bmp) {
+    QDataStream in(bmp);
+    in.setByteOrder(QDataStream::LittleEndian);
+    quint16 magic, planes, bitsPerPixel;
+    quint32 fileSize, reserved, pixelsAt, headerSize, compression;
+    qint32 width, height;
+    constexpr quint32 kInfoHeader = 40, kRgb = 0, kBitFields = 3;
+    in >> magic >> fileSize >> reserved >> pixelsAt >> headerSize;
+    if (in.status() != QDataStream::Ok) return false;
+    if (headerSize < kInfoHeader) return true; // an older header: Qt decides
+    in >> width >> height >> planes >> bitsPerPixel >> compression;
+    if (in.status() != QDataStream::Ok) return false;
+    if (compression != kRgb && compression != kBitFields) return true; // run lengths: Qt decides
+    const qint64 rowBytes = (qint64(width) * bitsPerPixel + 31) / 32 * 4;
+    return bmp.size() >= pixelsAt + rowBytes * qAbs(qint64(height));
+}
+
+QImage ReadBmp(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists()) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInvalidGraphic(
+            QString("файл «%1» не открывается: %2").arg(fileName, file.errorString()));
+    const QByteArray data = file.readAll();
+    if (data.isEmpty()) throw EInvalidGraphic(QString("файл «%1» пуст").arg(fileName));
+    if (!data.startsWith("BM"))
+        throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(fileName));
+    QImage image;
+    if (!HoldsAllPixelRows(data) || !image.loadFromData(data, "BMP"))
+        throw EInvalidGraphic(QString("рисунок BMP «%1» обрезан или испорчен").arg(fileName));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void TCanvas::Draw(int X, int Y, const TBitmap* Graphic) { Paint(X, Y, Graphic->Drawn()); }
+
+void TCanvas::Paint(int X, int Y, const QImage& picture) {
+    QImage& target = Surface();
+    if (target.isNull() || picture.isNull()) return;
+    QPainter(&target).drawImage(X, Y, picture);
+    Changed(QRect(X, Y, picture.width(), picture.height()) & target.rect());
+}
+
+QImage& TBitmapCanvas::Surface() { return owner->image; }
+
+void TBitmapCanvas::Changed(const QRect&) { owner->Changed(); }
+
+void TBitmap::SetTransparent(bool value) {
+    transparent = value;
+    Changed();
+}
+
+void TBitmap::SetTransparentColor(TColor value) {
+    transparentColor = value;
+    Changed();
+}
+
+void TBitmap::LoadFromFile(const QString& fileName) {
+    image = ReadBmp(fileName);
+    size = image.size();
+    Changed();
+}
+
+void TBitmap::Assign(const TBitmap* Source) {
+    if (Source == this) return;
+    size = Source->size;
+    image = Source->image;
+    masked = Source->masked;
+    transparent = Source->transparent;
+    transparentColor = Source->transparentColor;
+}
+
+void TBitmap::SetSize(int width, int height) {
+    if (QSize(width, height) == size) return;
+    QImage resized;
+    if (width > 0 && height > 0) {
+        resized = QImage(width, height, QImage::Format_RGB32);
+        resized.fill(Qt::white);
+        if (!image.isNull()) QPainter(&resized).drawImage(0, 0, image);
+    }
+    size = QSize(width, height);
+    image = resized;
+    Changed();
+}
+
+void TBitmap::Changed() {
+    if (!transparent || image.isNull()) {
+        masked = QImage();
+        return;
+    }
+    masked = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb leftOut = ToQColor(transparentColor).rgb();
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if (line[x] == leftOut) line[x] = 0;
+    }
+}
+
+TControlCanvas::TControlCanvas(TControl* control) : frame(new TKeptFrame(control->Widget())) {}
+
+QImage& TControlCanvas::Surface() { return frame->frame; }
+
+void TControlCanvas::Changed(const QRect& area) {
+    frame->drawn += area;
+    frame->update(area);
+}

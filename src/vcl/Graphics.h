@@ -1,0 +1,108 @@
+// Bitmaps and the surfaces they are drawn on.
+#pragma once
+
+#include "Controls.h"
+
+#include <QImage>
+#include <stdexcept>
+
+// Raised when a picture file cannot be read; the message names the file and what is wrong.
+class EInvalidGraphic : public std::runtime_error {
+public:
+    explicit EInvalidGraphic(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+class TBitmap;
+
+// A surface with (0, 0) at its top-left corner; whatever falls outside it is clipped.
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+    // Draws the bitmap with its top-left corner at (X, Y). A transparent bitmap leaves out the
+    // pixels of exactly its transparent colour; any other is drawn opaque.
+    void Draw(int X, int Y, const TBitmap* Graphic);
+
+protected:
+    TCanvas() = default;
+    virtual QImage& Surface() = 0;
+    // The area just drawn, already clipped to the surface.
+    virtual void Changed(const QRect& area) = 0;
+
+private:
+    friend class TImageList;
+    void Paint(int X, int Y, const QImage& picture);
+};
+
+// What is drawn on a bitmap's canvas changes the bitmap's picture.
+class TBitmapCanvas : public TCanvas {
+public:
+    explicit TBitmapCanvas(TBitmap* owner) : owner(owner) {}
+
+protected:
+    QImage& Surface() override;
+    void Changed(const QRect& area) override;
+
+private:
+    TBitmap* owner;
+};
+
+// A picture in memory. New pixels, when it grows, are white.
+class TBitmap {
+public:
+    TBitmap() = default;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return size.width(); }
+    int Height() const { return size.height(); }
+    // Setting the size it already has does nothing; a new size keeps the pixels that still fit.
+    void SetWidth(int value) { SetSize(value, Height()); }
+    void SetHeight(int value) { SetSize(Width(), value); }
+    bool Empty() const { return image.isNull(); }
+
+    bool Transparent() const { return transparent; }
+    void SetTransparent(bool value);
+    TColor TransparentColor() const { return transparentColor; }
+    void SetTransparentColor(TColor value);
+
+    // Reads a BMP file; raises EInvalidGraphic when the file is missing, unreadable, empty, not a
+    // BMP, or shorter than its pixel rows.
+    void LoadFromFile(const QString& fileName);
+    // Takes the source's picture and its transparency settings.
+    void Assign(const TBitmap* Source);
+    TCanvas* Canvas() { return &canvas; }
+
+    // The picture, and the picture as it is drawn: with the transparent colour left out.
+    const QImage& Image() const { return image; }
+    const QImage& Drawn() const { return transparent ? masked : image; }
+
+private:
+    friend class TBitmapCanvas;
+    void SetSize(int width, int height);
+    // Runs after every change of the picture or of the transparency, so that drawing finds the
+    // transparent form made already.
+    void Changed();
+
+    QSize size{0, 0};
+    QImage image;
+    QImage masked;
+    bool transparent = false;
+    TColor transparentColor = clWhite;
+    TBitmapCanvas canvas{this};
+};
+
+class TKeptFrame;
+
+// Draws on a control's pixels. Qt lets a widget be painted only from its own paint event, so the
+// canvas keeps the last frame drawn on it and the control shows it again at every repaint.
+class TControlCanvas : public TCanvas {
+public:
+    explicit TControlCanvas(TControl* control);
+
+protected:
+    QImage& Surface() override;
+    void Changed(const QRect& area) override;
+
+private:
+    TKeptFrame* frame;
+};

@@ -1,0 +1,181 @@
+// Loading the hero's sprites at start-up: where they are looked up, and a start refused when one
+// of them cannot be read.
+#include "GrimTest.h"
+
+#include "game/Igra.h"
+#include "game/Main.h"
+#include "vcl/System.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+struct Loaded {
+    QList<QImage> images;
+    QList<bool> transparent;
+};
+
+// The sprites of a player constructed while the folder is the current directory.
+Loaded SpritesLoadedIn(const QString& folder) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    const player loaded;
+    QDir::setCurrent(previous);
+    Loaded result;
+    for (TBitmap* sprite : loaded.sprites) {
+        result.images << sprite->Image();
+        result.transparent << (sprite->Transparent() && sprite->TransparentColor() == clWhite);
+        delete sprite;
+    }
+    return result;
+}
+
+QString ShippedSprite(int heading) {
+    return QFileInfo(ExeName()).absolutePath() + QString("/data/player/pl%1.bmp").arg(heading);
+}
+
+// A data/player folder holding copies of the shipped sprites.
+void CopyOfTheSprites(const QTemporaryDir& dir) {
+    QDir(dir.path()).mkpath("data/player");
+    for (int heading = 1; heading <= 16; ++heading)
+        QFile::copy(ShippedSprite(heading),
+                    dir.filePath(QString("data/player/pl%1.bmp").arg(heading)));
+}
+
+void Overwrite(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray StandardErrorOf(const std::function<void()>& run) {
+    QTemporaryFile capture;
+    if (!capture.open()) return "cannot capture";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(capture.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    capture.seek(0);
+    return capture.readAll();
+}
+
+} // namespace
+
+class SpriteLoading : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { failureAtStart = spriteLoadFailure; }
+    void init() { spriteLoadFailure.clear(); }
+    void heroLoadsSixteenTransparentSprites();
+    void currentDirectoryComesFirst();
+    void ownDataFolderWhenTheCurrentHasNone();
+    void unreadableSpriteStopsTheStart_data();
+    void unreadableSpriteStopsTheStart();
+    void allLoadedStartGoesOn();
+
+private:
+    QString failureAtStart;
+};
+
+void SpriteLoading::heroLoadsSixteenTransparentSprites() {
+    QCOMPARE(failureAtStart, QString());
+    QCOMPARE(hero.spriteFiles.front(), QString("data/player/pl1.bmp"));
+    QCOMPARE(hero.spriteFiles.back(), QString("data/player/pl16.bmp"));
+    for (int heading = 1; heading <= 16; ++heading) {
+        const TBitmap* sprite = hero.sprites[heading];
+        QVERIFY(sprite->Transparent());
+        QCOMPARE(sprite->TransparentColor(), clWhite);
+        QCOMPARE(sprite->Image(),
+                 QImage(ShippedSprite(heading)).convertToFormat(QImage::Format_RGB32));
+    }
+    QVERIFY(hero.sprites[0]->Transparent());
+    QCOMPARE(hero.sprites[0]->TransparentColor(), clWhite);
+    QVERIFY(hero.sprites[0]->Empty()); // the image list fills it when its window is created
+}
+
+void SpriteLoading::currentDirectoryComesFirst() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("data/player");
+    for (int heading = 1; heading <= 16; ++heading) {
+        QImage own(30, 30, QImage::Format_RGB32);
+        own.fill(qRgb(heading, 0, 0));
+        own.save(dir.filePath(QString("data/player/pl%1.bmp").arg(heading)), "BMP");
+    }
+    const Loaded loaded = SpritesLoadedIn(dir.path());
+    QCOMPARE(spriteLoadFailure, QString());
+    for (int heading = 1; heading <= 16; ++heading) {
+        QCOMPARE(loaded.images[heading].pixel(7, 7), qRgb(heading, 0, 0));
+        QVERIFY(loaded.transparent[heading]);
+    }
+    QVERIFY(loaded.transparent[0]);
+}
+
+void SpriteLoading::ownDataFolderWhenTheCurrentHasNone() {
+    QTemporaryDir dir;
+    const Loaded loaded = SpritesLoadedIn(dir.path());
+    QCOMPARE(spriteLoadFailure, QString());
+    for (int heading = 1; heading <= 16; ++heading)
+        QCOMPARE(loaded.images[heading],
+                 QImage(ShippedSprite(heading)).convertToFormat(QImage::Format_RGB32));
+}
+
+void SpriteLoading::unreadableSpriteStopsTheStart_data() {
+    QFile shipped(ShippedSprite(7));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray bmp = shipped.readAll();
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("missing") << false << QByteArray() << "нет файла";
+    QTest::newRow("empty") << true << QByteArray() << "пуст";
+    QTest::newRow("not a BMP") << true << QByteArray("GIF89a, or anything else")
+                               << "не рисунок BMP";
+    QTest::newRow("truncated") << true << bmp.left(bmp.size() - 90) << "обрезан";
+    QTest::newRow("header only") << true << bmp.left(30) << "обрезан";
+}
+
+void SpriteLoading::unreadableSpriteStopsTheStart() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    CopyOfTheSprites(dir);
+    const QString broken = dir.filePath("data/player/pl7.bmp");
+    if (exists)
+        Overwrite(broken, content);
+    else
+        QFile::remove(broken);
+    Overwrite(dir.filePath("data/player/pl12.bmp"), QByteArray()); // only the first is reported
+
+    SpritesLoadedIn(dir.path());
+    QVERIFY2(spriteLoadFailure.contains("«" + broken + "»"), qPrintable(spriteLoadFailure));
+    QVERIFY2(spriteLoadFailure.contains(fault), qPrintable(spriteLoadFailure));
+    QVERIFY(!spriteLoadFailure.contains("pl12"));
+
+    const MessageSeam seam;
+    bool stopped = false;
+    const QByteArray standardError = StandardErrorOf([&] { stopped = ReportSpriteFailure(); });
+    QVERIFY(stopped);
+    QCOMPARE(seam.texts, QStringList{spriteLoadFailure});
+    QCOMPARE(QString::fromUtf8(standardError), spriteLoadFailure + "\n");
+}
+
+void SpriteLoading::allLoadedStartGoesOn() {
+    const MessageSeam seam;
+    bool stopped = true;
+    const QByteArray standardError = StandardErrorOf([&] { stopped = ReportSpriteFailure(); });
+    QVERIFY(!stopped);
+    QVERIFY(seam.texts.isEmpty());
+    QVERIFY(standardError.isEmpty());
+}
+
+GRIM_TEST_MAIN(SpriteLoading)
+#include "tst_sprite_loading.moc"

@@ -1,0 +1,329 @@
+// Bitmaps, canvases, image lists and image controls on real pixels.
+#include "GrimTest.h"
+
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
+#include "vcl/ImgList.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class TTestForm : public TForm {
+public:
+    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 100, .ClientHeight = 80}); }
+};
+
+QString WriteBmp(const QTemporaryDir& dir, const QString& name, const QImage& image) {
+    const QString path = dir.filePath(name);
+    image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
+    return path;
+}
+
+QImage Filled(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QRgb PixelOf(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+QImage Grabbed(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class VclGraphics : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+    void transparentDrawLeavesOutOnlyItsColour_data();
+    void transparentDrawLeavesOutOnlyItsColour();
+    void opaqueDrawCopiesEveryPixel();
+    void drawingIsClippedToTheTarget();
+    void sizeGrowsInWhiteAndKeepsPixels();
+    void assignTakesPictureAndTransparency();
+    void loadFailuresNameFileAndFault_data();
+    void loadFailuresNameFileAndFault();
+    void imageListDrawsThroughItsMask();
+    void controlCanvasKeepsItsFrameAndClips();
+    void imageShowsItsPicture();
+    void windowDeactivateAlsoForOtherPrograms();
+
+private:
+    QTemporaryDir dir;
+};
+
+void VclGraphics::transparentDrawLeavesOutOnlyItsColour_data() {
+    QTest::addColumn<int>("transparentColor");
+    QTest::addColumn<QRgb>("pixel");
+    QTest::addColumn<bool>("leftOut");
+    QTest::newRow("white on white") << clWhite << qRgb(255, 255, 255) << true;
+    QTest::newRow("254 red stays") << clWhite << qRgb(254, 255, 255) << false;
+    QTest::newRow("254 green stays") << clWhite << qRgb(255, 254, 255) << false;
+    QTest::newRow("254 blue stays") << clWhite << qRgb(255, 255, 254) << false;
+    QTest::newRow("black stays") << clWhite << qRgb(0, 0, 0) << false;
+    QTest::newRow("red on red") << clRed << qRgb(255, 0, 0) << true;
+    QTest::newRow("white stays on red") << clRed << qRgb(255, 255, 255) << false;
+}
+
+void VclGraphics::transparentDrawLeavesOutOnlyItsColour() {
+    QFETCH(int, transparentColor);
+    QFETCH(QRgb, pixel);
+    QFETCH(bool, leftOut);
+    QImage picture = Filled(3, 3, qRgb(10, 20, 30));
+    picture.setPixel(1, 1, pixel);
+    TBitmap sprite;
+    sprite.SetTransparent(true);
+    sprite.SetTransparentColor(transparentColor);
+    sprite.LoadFromFile(WriteBmp(dir, "sprite.bmp", picture)); // the mask is made from the file
+
+    TBitmap target;
+    target.SetWidth(5);
+    target.SetHeight(5);
+    target.Canvas()->Draw(1, 1, &sprite);
+    QCOMPARE(PixelOf(target.Image(), 2, 2), leftOut ? 0xFFFFFFu : pixel & 0xFFFFFF);
+    QCOMPARE(PixelOf(target.Image(), 1, 1), 0x0A141Eu);
+    QCOMPARE(PixelOf(target.Image(), 0, 0), 0xFFFFFFu);
+}
+
+void VclGraphics::opaqueDrawCopiesEveryPixel() {
+    QImage picture = Filled(4, 4, qRgb(255, 255, 255));
+    picture.setPixel(0, 0, qRgb(1, 2, 3));
+    TBitmap source;
+    source.LoadFromFile(WriteBmp(dir, "opaque.bmp", picture));
+    TBitmap target;
+    target.LoadFromFile(WriteBmp(dir, "blue.bmp", Filled(6, 6, qRgb(0, 0, 255))));
+    target.Canvas()->Draw(2, 2, &source);
+    QCOMPARE(PixelOf(target.Image(), 2, 2), 0x010203u);
+    QCOMPARE(PixelOf(target.Image(), 5, 5), 0xFFFFFFu);
+    QCOMPARE(PixelOf(target.Image(), 1, 1), 0x0000FFu);
+}
+
+void VclGraphics::drawingIsClippedToTheTarget() {
+    TBitmap red;
+    red.LoadFromFile(WriteBmp(dir, "red4.bmp", Filled(4, 4, qRgb(255, 0, 0))));
+    TBitmap target;
+    target.SetWidth(6);
+    target.SetHeight(6);
+    target.Canvas()->Draw(-2, -2, &red);
+    target.Canvas()->Draw(4, 4, &red);
+    QCOMPARE(target.Width(), 6);
+    QCOMPARE(PixelOf(target.Image(), 0, 0), 0xFF0000u);
+    QCOMPARE(PixelOf(target.Image(), 1, 1), 0xFF0000u);
+    QCOMPARE(PixelOf(target.Image(), 2, 2), 0xFFFFFFu);
+    QCOMPARE(PixelOf(target.Image(), 3, 3), 0xFFFFFFu);
+    QCOMPARE(PixelOf(target.Image(), 5, 5), 0xFF0000u);
+}
+
+void VclGraphics::sizeGrowsInWhiteAndKeepsPixels() {
+    TBitmap dot;
+    dot.LoadFromFile(WriteBmp(dir, "dot.bmp", Filled(1, 1, qRgb(255, 0, 0))));
+    TBitmap bitmap;
+    QVERIFY(bitmap.Empty());
+    bitmap.SetHeight(1000);
+    QVERIFY(bitmap.Empty()); // 0 x 1000 holds no pixel yet
+    QCOMPARE(bitmap.Height(), 1000);
+    bitmap.SetWidth(1000);
+    QCOMPARE(bitmap.Image(), Filled(1000, 1000, qRgb(255, 255, 255)));
+
+    bitmap.Canvas()->Draw(999, 999, &dot);
+    const qint64 pixels = bitmap.Image().cacheKey();
+    bitmap.SetHeight(1000);
+    bitmap.SetWidth(1000);
+    QCOMPARE(bitmap.Image().cacheKey(), pixels); // the same size: no new pixels at all
+    QCOMPARE(PixelOf(bitmap.Image(), 999, 999), 0xFF0000u);
+
+    bitmap.SetWidth(500);
+    bitmap.Canvas()->Draw(10, 10, &dot);
+    bitmap.SetWidth(600);
+    QCOMPARE(bitmap.Width(), 600);
+    QCOMPARE(PixelOf(bitmap.Image(), 10, 10), 0xFF0000u);
+    QCOMPARE(PixelOf(bitmap.Image(), 550, 10), 0xFFFFFFu);
+}
+
+void VclGraphics::assignTakesPictureAndTransparency() {
+    QImage picture = Filled(2, 1, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 255, 0));
+    TBitmap source;
+    source.SetTransparent(true);
+    source.SetTransparentColor(clRed);
+    source.LoadFromFile(WriteBmp(dir, "redgreen.bmp", picture));
+
+    TBitmap copy;
+    copy.Assign(&source);
+    QVERIFY(copy.Transparent());
+    QCOMPARE(copy.TransparentColor(), clRed);
+    QCOMPARE(copy.Image(), source.Image());
+    TBitmap target;
+    target.SetWidth(2);
+    target.SetHeight(1);
+    target.Canvas()->Draw(0, 0, &copy);
+    QCOMPARE(PixelOf(target.Image(), 0, 0), 0xFFFFFFu);
+    QCOMPARE(PixelOf(target.Image(), 1, 0), 0x00FF00u);
+
+    TBitmap blue;
+    blue.LoadFromFile(WriteBmp(dir, "blue1.bmp", Filled(1, 1, qRgb(0, 0, 255))));
+    source.Canvas()->Draw(0, 0, &blue);
+    QCOMPARE(PixelOf(copy.Image(), 0, 0), 0xFF0000u); // the copy does not follow its source
+
+    const TBitmap plain;
+    copy.Assign(&plain);
+    QVERIFY(!copy.Transparent());
+    QVERIFY(copy.Empty());
+}
+
+void VclGraphics::loadFailuresNameFileAndFault_data() {
+    QFile whole(WriteBmp(dir, "whole.bmp", Filled(30, 30, qRgb(9, 9, 9))));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray bmp = whole.readAll();
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("whole") << true << bmp << QString();
+    QTest::newRow("missing") << false << QByteArray() << "нет файла";
+    QTest::newRow("empty") << true << QByteArray() << "пуст";
+    QTest::newRow("text") << true << QByteArray("not a picture") << "не рисунок BMP";
+    QTest::newRow("png") << true << QByteArray("\x89PNG\r\n\x1a\n", 8) + bmp << "не рисунок BMP";
+    QTest::newRow("last row cut") << true << bmp.left(bmp.size() - 1) << "обрезан";
+    QTest::newRow("half") << true << bmp.left(bmp.size() / 2) << "обрезан";
+    QTest::newRow("headers only") << true << bmp.left(54) << "обрезан";
+    QTest::newRow("cut in the header") << true << bmp.left(20) << "обрезан";
+}
+
+void VclGraphics::loadFailuresNameFileAndFault() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, fault);
+    const QString path = dir.filePath(QString("case_%1.bmp").arg(QTest::currentDataTag()));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    TBitmap bitmap;
+    QString message;
+    try {
+        bitmap.LoadFromFile(path);
+    } catch (const EInvalidGraphic& e) {
+        message = QString::fromUtf8(e.what());
+    }
+    if (fault.isEmpty()) {
+        QCOMPARE(message, QString());
+        QCOMPARE(bitmap.Width(), 30);
+        QCOMPARE(PixelOf(bitmap.Image(), 29, 29), 0x090909u);
+        return;
+    }
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains(fault), qPrintable(message));
+}
+
+void VclGraphics::imageListDrawsThroughItsMask() {
+    QImage strip = Filled(8, 4, qRgb(0, 0, 0)); // black under the mask, as image lists keep it
+    QImage mask = Filled(8, 4, qRgb(255, 255, 255));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) {
+            strip.setPixel(x, y, qRgb(0, 200, 0));
+            mask.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    strip.setPixel(5, 1, qRgb(0, 0, 200));
+    mask.setPixel(5, 1, qRgb(0, 0, 0));
+    const TImageList list(nullptr, {.Width = 4,
+                                    .Height = 4,
+                                    .Bitmap = WriteBmp(dir, "strip.bmp", strip),
+                                    .Mask = WriteBmp(dir, "mask.bmp", mask)});
+    QCOMPARE(list.Count(), 2);
+
+    TBitmap empty;
+    list.GetBitmap(1, &empty);
+    QImage expected = Filled(4, 4, qRgb(255, 255, 255));
+    expected.setPixel(1, 1, qRgb(0, 0, 200));
+    QCOMPARE(empty.Image(), expected);
+
+    TBitmap red;
+    red.LoadFromFile(WriteBmp(dir, "red6.bmp", Filled(6, 6, qRgb(255, 0, 0))));
+    list.GetBitmap(0, &red);
+    QCOMPARE(red.Width(), 4);
+    QCOMPARE(red.Height(), 4);
+    QCOMPARE(PixelOf(red.Image(), 1, 3), 0xFF0000u); // left out: the bitmap's own pixel stays
+    QCOMPARE(PixelOf(red.Image(), 2, 3), 0x00C800u);
+}
+
+void VclGraphics::controlCanvasKeepsItsFrameAndClips() {
+    TTestForm form;
+    int clicks = 0;
+    auto* image = new TImage(
+        &form,
+        {.Left = 10, .Top = 10, .Width = 40, .Height = 30, .OnClick = [&](TObject*) { ++clicks; }});
+    TControlCanvas canvas(image);
+    TBitmap red;
+    red.LoadFromFile(WriteBmp(dir, "red60.bmp", Filled(60, 60, qRgb(255, 0, 0))));
+    QImage holed = Filled(3, 3, qRgb(0, 0, 255));
+    holed.setPixel(1, 1, qRgb(255, 255, 255));
+    TBitmap blue;
+    blue.SetTransparent(true);
+    blue.LoadFromFile(WriteBmp(dir, "holed.bmp", holed));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRgb background = PixelOf(Grabbed(&form), 20, 20);
+
+    canvas.Draw(-5, -5, &red);
+    canvas.Draw(20, 20, &blue);
+    for (int pass = 0; pass < 3; ++pass) { // drawn, then repainted, then hidden and shown again
+        const QImage shown = Grabbed(&form);
+        QCOMPARE(PixelOf(shown, 10, 10), 0xFF0000u);
+        QCOMPARE(PixelOf(shown, 49, 39), 0xFF0000u);
+        QCOMPARE(PixelOf(shown, 30, 30), 0x0000FFu);
+        QCOMPARE(PixelOf(shown, 31, 31), 0xFF0000u); // the white hole shows the frame below it
+        QCOMPARE(PixelOf(shown, 9, 9), PixelOf(shown, 5, 5)); // clipped to the control
+        QCOMPARE(PixelOf(shown, 50, 20), PixelOf(shown, 5, 5));
+        QCOMPARE(PixelOf(shown, 20, 40), PixelOf(shown, 5, 5));
+        QVERIFY(PixelOf(shown, 5, 5) != 0xFF0000u);
+        if (pass == 0) form.repaint();
+        if (pass == 1) {
+            form.hide();
+            form.Show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+    }
+    QVERIFY(background != 0xFF0000u);
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicks, 1); // the frame does not catch the clicks meant for the control
+}
+
+void VclGraphics::imageShowsItsPicture() {
+    QImage picture = Filled(3, 3, qRgb(0, 0, 255));
+    picture.setPixel(1, 1, qRgb(1, 2, 3));
+    TTestForm form;
+    auto* image = new TImage(
+        &form, {.Width = 10, .Height = 10, .Picture = WriteBmp(dir, "picture.bmp", picture)});
+    QCOMPARE(image->Picture()->Width(), 3);
+    const QImage shown = Grabbed(image);
+    QCOMPARE(PixelOf(shown, 1, 1), 0x010203u);
+    QCOMPARE(PixelOf(shown, 2, 2), 0x0000FFu);
+    QVERIFY(PixelOf(shown, 5, 5) != 0x0000FFu); // unscaled
+}
+
+void VclGraphics::windowDeactivateAlsoForOtherPrograms() {
+    TTestForm first, second;
+    int deactivations = 0, windowDeactivations = 0;
+    first.OnDeactivate = [&](TObject*) { ++deactivations; };
+    first.OnWindowDeactivate = [&](TObject*) { ++windowDeactivations; };
+    first.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&first));
+    second.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&second));
+    QCOMPARE(deactivations, 1);
+    QCOMPARE(windowDeactivations, 1);
+
+    first.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QApplication::setActiveWindow(nullptr); // as when another program takes the keyboard
+    QCOMPARE(deactivations, 1);
+    QCOMPARE(windowDeactivations, 2);
+}
+
+GRIM_TEST_MAIN(VclGraphics)
+#include "tst_vcl_graphics.moc"
