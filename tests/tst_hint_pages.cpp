@@ -29,6 +29,7 @@ private slots:
     void sheetSurfaces();
     void townPageWithdrawsAfterItsWorkStep();
     void fightPageSurfaces();
+    void mapHintOpensOverThePanelBelow();
 };
 
 void HintPages::sheetSurfaces() {
@@ -82,6 +83,23 @@ void HintPages::fightPageSurfaces() {
     MoveOver(Game->PageControl1->Tabs(), {10, 10}); // the tabs keep it pending
     QCOMPARE(Line1(), QString("Жми сюды, чтобы начать драку"));
     MoveOver(Game->TabSheet5, {600, 400});
+    QVERIFY(Line1().isEmpty());
+}
+
+void HintPages::mapHintOpensOverThePanelBelow() {
+    ShowPage(Game->TabSheet1);
+    MoveOver(Game->Image1, {100, 390});
+    QCOMPARE(Line1(), QString("Карта игрового мира."));
+    QCOMPARE(hintColors[0], clRed);
+    MoveOver(Game->Panel1, {200, 60}); // no handler there: the hint stays pending
+    const QPoint rest = QCursor::pos();
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 1500); // the game window's own hover timer
+    QCOMPARE(hint->pos(), rest);
+    QCOMPARE(hint->Label1->Caption(), QString("Карта игрового мира."));
+    QCOMPARE(hint->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(hint->Label4->Caption(), QString("(можно ходить стрелками)"));
+    hint->Label1Click(nullptr);
+    QVERIFY(!hint->Visible());
     QVERIFY(Line1().isEmpty());
 }
 
