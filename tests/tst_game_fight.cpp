@@ -95,7 +95,7 @@ void CheckEveryTab() {
 
 class GameFight : public QObject {
     Q_OBJECT
-    player pristine;
+    const player pristine = hero;
 private slots:
     void initTestCase();
     void init();
@@ -118,7 +118,6 @@ private slots:
 
 void GameFight::initTestCase() {
     BuildForms();
-    pristine = hero;
     Game->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Game));
 }

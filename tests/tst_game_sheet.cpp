@@ -45,7 +45,7 @@ struct WorkSpy : QObject {
 
 class GameSheet : public QObject {
     Q_OBJECT
-    player pristine;
+    const player pristine = hero;
 private slots:
     void initTestCase();
     void init();
@@ -69,7 +69,6 @@ private slots:
 
 void GameSheet::initTestCase() {
     BuildForms();
-    pristine = hero;
 }
 
 void GameSheet::init() {

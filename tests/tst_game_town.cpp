@@ -29,7 +29,7 @@ bool Idle() { return !Game->ProgressBar1->Visible() && Game->Button3->Visible();
 
 class GameTown : public QObject {
     Q_OBJECT
-    player pristine;
+    const player pristine = hero;
 private slots:
     void initTestCase();
     void init();
@@ -49,7 +49,6 @@ private slots:
 
 void GameTown::initTestCase() {
     BuildForms();
-    pristine = hero;
     Game->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Game));
     QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
