@@ -67,9 +67,7 @@ private slots:
     void unchangedRefreshDoesNoWork();
 };
 
-void GameSheet::initTestCase() {
-    BuildForms();
-}
+void GameSheet::initTestCase() { BuildForms(); }
 
 void GameSheet::init() {
     hero = pristine;

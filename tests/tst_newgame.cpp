@@ -13,7 +13,8 @@ class NewGame : public QObject {
 private slots:
     void initTestCase() { BuildForms(); }
 
-    // In order: the dialog keeps its state from one test to the next, as from one opening to the next.
+    // In order: the dialog keeps its state from one test to the next, as from one opening to the
+    // next.
     void menuOpensTheDialogModally();
     void firstOpeningRefusesConfirmation();
     void classes_data();
@@ -56,22 +57,29 @@ void NewGame::classes_data() {
     QTest::addColumn<QList<int>>("attributes");
     QTest::addColumn<QStringList>("preview");
     QTest::addColumn<QList<int>>("derived"); // maxLife, maxMana, damageMin, damageMax, speed
-    QTest::newRow("Воин") << 0 << QList<int>{20, 15, 15, 8, 12, 10}
-                          << QStringList{"Воин", "Сила: 20", "Ловкость: 15", "Живучесть: 15", "Разум: 8",
-                                         "Удача: 12", "Сила воли(дух): 10", "Здоровье: 300", "Урон: 1-3"}
-                          << QList<int>{300, 80, 1, 3, 22};
+    QTest::newRow("Воин")
+        << 0 << QList<int>{20, 15, 15, 8, 12, 10}
+        << QStringList{"Воин",     "Сила: 20",  "Ловкость: 15",       "Живучесть: 15",
+                       "Разум: 8", "Удача: 12", "Сила воли(дух): 10", "Здоровье: 300",
+                       "Урон: 1-3"}
+        << QList<int>{300, 80, 1, 3, 22};
     QTest::newRow("Палладин") << 1 << QList<int>{15, 15, 12, 13, 13, 12}
-                              << QStringList{"Палладин", "Сила: 15", "Ловкость: 15", "Живучесть: 12", "Разум: 13",
-                                             "Удача: 13", "Сила воли(дух): 12", "Здоровье: 180", "Урон: 1-2"}
+                              << QStringList{"Палладин",           "Сила: 15",      "Ловкость: 15",
+                                             "Живучесть: 12",      "Разум: 13",     "Удача: 13",
+                                             "Сила воли(дух): 12", "Здоровье: 180", "Урон: 1-2"}
                               << QList<int>{180, 156, 1, 2, 18};
-    QTest::newRow("Эльф") << 2 << QList<int>{12, 20, 13, 15, 8, 12}
-                          << QStringList{"Эльф", "Сила: 12", "Ловкость: 20", "Живучесть: 13", "Разум: 15",
-                                         "Удача: 8", "Сила воли(дух): 12", "Здоровье: 156", "Урон: 1-2"}
-                          << QList<int>{156, 180, 1, 2, 26};
-    QTest::newRow("Маг") << 3 << QList<int>{12, 15, 10, 20, 8, 15}
-                         << QStringList{"Маг", "Сила: 12", "Ловкость: 15", "Живучесть: 10", "Разум: 20",
-                                        "Удача: 8", "Сила воли(дух): 15", "Здоровье: 120", "Урон: 0-1"}
-                         << QList<int>{120, 300, 0, 1, 15};
+    QTest::newRow("Эльф")
+        << 2 << QList<int>{12, 20, 13, 15, 8, 12}
+        << QStringList{"Эльф",      "Сила: 12", "Ловкость: 20",       "Живучесть: 13",
+                       "Разум: 15", "Удача: 8", "Сила воли(дух): 12", "Здоровье: 156",
+                       "Урон: 1-2"}
+        << QList<int>{156, 180, 1, 2, 26};
+    QTest::newRow("Маг")
+        << 3 << QList<int>{12, 15, 10, 20, 8, 15}
+        << QStringList{"Маг",       "Сила: 12", "Ловкость: 15",       "Живучесть: 10",
+                       "Разум: 20", "Удача: 8", "Сила воли(дух): 15", "Здоровье: 120",
+                       "Урон: 0-1"}
+        << QList<int>{120, 300, 0, 1, 15};
 }
 
 void NewGame::classes() {
@@ -79,14 +87,18 @@ void NewGame::classes() {
     QFETCH(QList<int>, attributes);
     QFETCH(QStringList, preview);
     QFETCH(QList<int>, derived);
-    TRadioButton* radios[] = {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3, NGForm->RadioButton4};
+    TRadioButton* radios[] = {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3,
+                              NGForm->RadioButton4};
     hero.level = 4; // a class choice starts again from level 0
     radios[button]->click();
     QCOMPARE(hero.className, radios[button]->text());
     QCOMPARE(hero.className, QString::fromUtf8(QTest::currentDataTag()));
-    QCOMPARE((QList<int>{hero.strength, hero.agility, hero.vitality, hero.mind, hero.luck, hero.willpower}), attributes);
+    QCOMPARE((QList<int>{hero.strength, hero.agility, hero.vitality, hero.mind, hero.luck,
+                         hero.willpower}),
+             attributes);
     QCOMPARE(hero.level, 0);
-    QCOMPARE((QList<int>{hero.maxLife, hero.maxMana, hero.damageMin, hero.damageMax, hero.speed}), derived);
+    QCOMPARE((QList<int>{hero.maxLife, hero.maxMana, hero.damageMin, hero.damageMax, hero.speed}),
+             derived);
     QCOMPARE(NGForm->Memo1->Lines(), preview);
 }
 

@@ -7,7 +7,8 @@ class Rules : public QObject {
     Q_OBJECT
     const player pristine = hero;
 
-    static void SetAttributes(int strength, int agility, int vitality, int mind, int luck, int willpower) {
+    static void SetAttributes(int strength, int agility, int vitality, int mind, int luck,
+                              int willpower) {
         hero.strength = strength;
         hero.agility = agility;
         hero.vitality = vitality;
@@ -41,24 +42,31 @@ void Rules::levelTableHoldsSquares() {
 }
 
 void Rules::derivedValues_data() {
-    QTest::addColumn<QList<int>>("attributes"); // strength, agility, vitality, mind, luck, willpower
-    QTest::addColumn<QList<int>>("derived");    // maxLife, maxMana, lifeRegen, manaRegen, armor,
-                                                // damageMin, damageMax, vigor, speed
-    QTest::newRow("warrior") << QList<int>{20, 15, 15, 8, 12, 10} << QList<int>{300, 80, 1, 1, 3, 1, 3, 150, 22};
-    QTest::newRow("paladin") << QList<int>{15, 15, 12, 13, 13, 12} << QList<int>{180, 156, 1, 1, 2, 1, 2, 144, 18};
-    QTest::newRow("elf") << QList<int>{12, 20, 13, 15, 8, 12} << QList<int>{156, 180, 1, 1, 3, 1, 2, 156, 26};
-    QTest::newRow("mage") << QList<int>{12, 15, 10, 20, 8, 15} << QList<int>{120, 300, 1, 1, 2, 0, 1, 150, 15};
-    QTest::newRow("truncating") << QList<int>{19, 9, 29, 7, 0, 39} << QList<int>{551, 273, 2, 3, 3, 0, 1, 1131, 26};
+    QTest::addColumn<QList<int>>(
+        "attributes");                       // strength, agility, vitality, mind, luck, willpower
+    QTest::addColumn<QList<int>>("derived"); // maxLife, maxMana, lifeRegen, manaRegen, armor,
+                                             // damageMin, damageMax, vigor, speed
+    QTest::newRow("warrior") << QList<int>{20, 15, 15, 8, 12, 10}
+                             << QList<int>{300, 80, 1, 1, 3, 1, 3, 150, 22};
+    QTest::newRow("paladin") << QList<int>{15, 15, 12, 13, 13, 12}
+                             << QList<int>{180, 156, 1, 1, 2, 1, 2, 144, 18};
+    QTest::newRow("elf") << QList<int>{12, 20, 13, 15, 8, 12}
+                         << QList<int>{156, 180, 1, 1, 3, 1, 2, 156, 26};
+    QTest::newRow("mage") << QList<int>{12, 15, 10, 20, 8, 15}
+                          << QList<int>{120, 300, 1, 1, 2, 0, 1, 150, 15};
+    QTest::newRow("truncating") << QList<int>{19, 9, 29, 7, 0, 39}
+                                << QList<int>{551, 273, 2, 3, 3, 0, 1, 1131, 26};
     QTest::newRow("zero") << QList<int>{0, 0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
 void Rules::derivedValues() {
     QFETCH(QList<int>, attributes);
     QFETCH(QList<int>, derived);
-    SetAttributes(attributes[0], attributes[1], attributes[2], attributes[3], attributes[4], attributes[5]);
+    SetAttributes(attributes[0], attributes[1], attributes[2], attributes[3], attributes[4],
+                  attributes[5]);
     hero.Recalculate();
-    const QList<int> got{hero.maxLife, hero.maxMana, hero.lifeRegen, hero.manaRegen, hero.armor,
-                         hero.damageMin, hero.damageMax, hero.vigor, hero.speed};
+    const QList<int> got{hero.maxLife,   hero.maxMana,   hero.lifeRegen, hero.manaRegen, hero.armor,
+                         hero.damageMin, hero.damageMax, hero.vigor,     hero.speed};
     QCOMPARE(got, derived);
     QCOMPARE(hero.level, 0);
     QCOMPARE(hero.freePoints, 0);

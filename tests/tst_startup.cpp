@@ -47,8 +47,8 @@ void Startup::menuLayout() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    const QList<TButton*> buttons{MenuForm->Button1, MenuForm->Button2, MenuForm->Button5, MenuForm->Button3,
-                                  MenuForm->Button4};
+    const QList<TButton*> buttons{MenuForm->Button1, MenuForm->Button2, MenuForm->Button5,
+                                  MenuForm->Button3, MenuForm->Button4};
     const QStringList captions{"Новая игра", "Загрузить", "Настройки", "Помощь", "Выход"};
     for (int i = 0; i < buttons.size(); ++i) {
         QCOMPARE(buttons[i]->geometry(), QRect(16, 16 + 32 * i, 75, 25));
@@ -75,10 +75,12 @@ void Startup::dialogsOpenModallyAndClose_data() {
     QTest::addColumn<QObject*>("closeButton");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("closeCaption");
-    QTest::newRow("options") << (QObject*)MenuForm->Button5 << (QObject*)OptionsForm << (QObject*)OptionsForm->Button1
-                             << "Опции" << "ОК";
-    QTest::newRow("help") << (QObject*)MenuForm->Button3 << (QObject*)HelpForm << (QObject*)HelpForm->Button1
-                          << "Помощь" << "OK";
+    QTest::newRow("options") << (QObject*)MenuForm->Button5 << (QObject*)OptionsForm
+                             << (QObject*)OptionsForm->Button1 << "Опции"
+                             << "ОК";
+    QTest::newRow("help") << (QObject*)MenuForm->Button3 << (QObject*)HelpForm
+                          << (QObject*)HelpForm->Button1 << "Помощь"
+                          << "OK";
 }
 
 void Startup::dialogsOpenModallyAndClose() {
@@ -104,7 +106,8 @@ void Startup::gameWindowFrame() {
     QCOMPARE(Game->PageControl1->geometry(), QRect(0, 0, 801, 599));
     QCOMPARE(Game->PageControl1->PageCount(), 5);
     const QStringList captions{"Карта", "Инфо", "Город", "Инвентарь", "Драка"};
-    for (int i = 0; i < 5; ++i) QCOMPARE(Game->PageControl1->Tabs()->tabText(i), captions[i]);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Game->PageControl1->Tabs()->tabText(i), captions[i]);
     QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
     QCOMPARE(Game->PageControl1->Tabs()->focusPolicy(), Qt::NoFocus);
     QCOMPARE(Game->Label54->Caption(), QString("Типа, пока только меч у вас и все!"));

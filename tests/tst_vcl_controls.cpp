@@ -87,12 +87,21 @@ void VclControls::movesStopAtTheControlUnderTheCursor() {
     TTestForm form;
     int formMoves = 0, labelMoves = 0, boxMoves = 0;
     form.OnMouseMove = [&](TObject*, TShiftState, int, int) { ++formMoves; };
-    auto* box = new TGroupBox(&form, {.Left = 100, .Top = 0, .Width = 150, .Height = 150,
-                                      .OnMouseMove = [&](TObject*, TShiftState, int, int) { ++boxMoves; }});
-    auto* label = new TLabel(&form, {.Left = 10, .Top = 10, .Caption = "label",
-                                     .OnMouseMove = [&](TObject*, TShiftState, int, int) { ++labelMoves; }});
-    auto* button = new TButton(&form, {.Left = 10, .Top = 50, .Width = 75, .Height = 25, .Caption = "b"});
-    auto* inBox = new TButton(box, {.Left = 10, .Top = 30, .Width = 75, .Height = 25, .Caption = "c"});
+    auto* box =
+        new TGroupBox(&form, {.Left = 100,
+                              .Top = 0,
+                              .Width = 150,
+                              .Height = 150,
+                              .OnMouseMove = [&](TObject*, TShiftState, int, int) { ++boxMoves; }});
+    auto* label =
+        new TLabel(&form, {.Left = 10,
+                           .Top = 10,
+                           .Caption = "label",
+                           .OnMouseMove = [&](TObject*, TShiftState, int, int) { ++labelMoves; }});
+    auto* button =
+        new TButton(&form, {.Left = 10, .Top = 50, .Width = 75, .Height = 25, .Caption = "b"});
+    auto* inBox =
+        new TButton(box, {.Left = 10, .Top = 30, .Width = 75, .Height = 25, .Caption = "c"});
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -115,7 +124,8 @@ void VclControls::keysReachTheFormOnlyWhenItHoldsTheFocus() {
     QList<WORD> downs, ups;
     form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { downs << key; };
     form.OnKeyUp = [&](TObject*, WORD& key, TShiftState) { ups << key; };
-    auto* button = new TButton(&form, {.Left = 10, .Top = 10, .Width = 75, .Height = 25, .Caption = "b"});
+    auto* button =
+        new TButton(&form, {.Left = 10, .Top = 10, .Width = 75, .Height = 25, .Caption = "b"});
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), button); // the first control takes it on show
@@ -190,7 +200,8 @@ void VclControls::unchangedCaptionDoesNoWork() {
         }
     } spy(paints, moves);
     label->installEventFilter(&spy);
-    for (int i = 0; i < 10; ++i) label->SetCaption("10");
+    for (int i = 0; i < 10; ++i)
+        label->SetCaption("10");
     QTest::qWait(30);
     QCOMPARE(paints, 0);
     QCOMPARE(moves, 0);
@@ -235,10 +246,11 @@ void VclControls::enablingARunningTimerKeepsItsSchedule() {
 void VclControls::exceptionInAHandlerIsReportedAndTheLoopGoesOn() {
     TTestForm form;
     int clicks = 0;
-    auto* button = new TButton(&form, {.Width = 75, .Height = 25, .Caption = "b", .OnClick = [&](TObject*) {
-                                           ++clicks;
-                                           throw std::runtime_error("Сбой");
-                                       }});
+    auto* button =
+        new TButton(&form, {.Width = 75, .Height = 25, .Caption = "b", .OnClick = [&](TObject*) {
+                                ++clicks;
+                                throw std::runtime_error("Сбой");
+                            }});
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     MessageSeam messages;
@@ -257,7 +269,8 @@ void VclControls::randomDrawsUniformlyBelowN() {
         QVERIFY(r >= 0 && r < 6);
         ++counts[r];
     }
-    for (int count : counts) QVERIFY2(count > 800 && count < 1200, qPrintable(QString::number(count)));
+    for (int count : counts)
+        QVERIFY2(count > 800 && count < 1200, qPrintable(QString::number(count)));
     ScriptedRandom scripted({4, 2});
     QCOMPARE(random(10), 4);
     QCOMPARE(random(3), 2);
@@ -267,11 +280,16 @@ void VclControls::randomDrawsUniformlyBelowN() {
 void VclControls::windowsFontsMapOntoDebianFonts_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("shipped");
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("Courier") << "Courier" << "Liberation Mono";
-    QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "URW Gothic";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("Courier") << "Courier"
+                             << "Liberation Mono";
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                   << "URW Gothic";
 }
 
 void VclControls::windowsFontsMapOntoDebianFonts() {

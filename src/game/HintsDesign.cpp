@@ -2,8 +2,13 @@
 #include "Hints.h"
 
 void Thint::CreateControls() {
-    ApplyForm({.Caption = "hint", .ClientWidth = 132, .ClientHeight = 204, .BorderStyle = bsNone,
-               .StayOnTop = true, .Position = poDesigned, .Color = clBlack,
+    ApplyForm({.Caption = "hint",
+               .ClientWidth = 132,
+               .ClientHeight = 204,
+               .BorderStyle = bsNone,
+               .StayOnTop = true,
+               .Position = poDesigned,
+               .Color = clBlack,
                .OnDeactivate = Event(&Thint::FormDeactivate),
                .OnClick = Event(&Thint::Label1Click)});
     move(400, 128);
@@ -12,10 +17,13 @@ void Thint::CreateControls() {
                          &Label6, &Label7, &Label8, &Label9, &Label10};
     int top = 2;
     for (TLabel** label : labels) {
-        *label = new TLabel(this, {.Left = 8, .Top = top, .Height = 20,
-                                   .Font = {.Name = "Comic Sans MS", .Height = 15,
-                                            .Color = clWhite},
-                                   .Color = clBlack, .OnClick = Event(&Thint::Label1Click)});
+        *label =
+            new TLabel(this, {.Left = 8,
+                              .Top = top,
+                              .Height = 20,
+                              .Font = {.Name = "Comic Sans MS", .Height = 15, .Color = clWhite},
+                              .Color = clBlack,
+                              .OnClick = Event(&Thint::Label1Click)});
         top += 20;
     }
 }

@@ -31,8 +31,10 @@ void player::Recalculate() {
 
 TGame::TGame() {
     CreateControls();
-    statButtons = {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6};
-    for (int i = 1; i <= 100; ++i) levelTable[i - 1] = {i * i * 100, i};
+    statButtons = {SpeedButton1, SpeedButton2, SpeedButton3,
+                   SpeedButton4, SpeedButton5, SpeedButton6};
+    for (int i = 1; i <= 100; ++i)
+        levelTable[i - 1] = {i * i * 100, i};
     mapBuffer = new TBitmap();
     mapCanvas = new TControlCanvas(Image1);
 }

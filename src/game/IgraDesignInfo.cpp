@@ -8,21 +8,41 @@ const TFont levelFont{.Height = 13, .Style = fsBold | fsItalic, .Color = clTeal}
 } // namespace
 
 void TGame::CreateInfoPage() {
-    GroupBox1 = new TGroupBox(
-        TabSheet2,
-        {.Left = 16, .Top = 16, .Width = 201, .Height = 489, .Caption = "Характеристики:",
-         .OnMouseMove = Event(&TGame::GroupBox1MouseMove)});
-    Label1 = new TLabel(GroupBox1, {.Left = 8, .Top = 24, .Caption = "Сила", .Font = big,
+    GroupBox1 = new TGroupBox(TabSheet2, {.Left = 16,
+                                          .Top = 16,
+                                          .Width = 201,
+                                          .Height = 489,
+                                          .Caption = "Характеристики:",
+                                          .OnMouseMove = Event(&TGame::GroupBox1MouseMove)});
+    Label1 = new TLabel(GroupBox1, {.Left = 8,
+                                    .Top = 24,
+                                    .Caption = "Сила",
+                                    .Font = big,
                                     .OnMouseMove = Event(&TGame::Label1MouseMove)});
-    Label2 = new TLabel(GroupBox1, {.Left = 8, .Top = 48, .Caption = "Ловкость", .Font = big,
+    Label2 = new TLabel(GroupBox1, {.Left = 8,
+                                    .Top = 48,
+                                    .Caption = "Ловкость",
+                                    .Font = big,
                                     .OnMouseMove = Event(&TGame::Label2MouseMove)});
-    Label3 = new TLabel(GroupBox1, {.Left = 8, .Top = 72, .Caption = "Живучесть", .Font = big,
+    Label3 = new TLabel(GroupBox1, {.Left = 8,
+                                    .Top = 72,
+                                    .Caption = "Живучесть",
+                                    .Font = big,
                                     .OnMouseMove = Event(&TGame::Label3MouseMove)});
-    Label4 = new TLabel(GroupBox1, {.Left = 8, .Top = 96, .Caption = "Разум", .Font = big,
+    Label4 = new TLabel(GroupBox1, {.Left = 8,
+                                    .Top = 96,
+                                    .Caption = "Разум",
+                                    .Font = big,
                                     .OnMouseMove = Event(&TGame::Label4MouseMove)});
-    Label5 = new TLabel(GroupBox1, {.Left = 8, .Top = 120, .Caption = "Удача", .Font = big,
+    Label5 = new TLabel(GroupBox1, {.Left = 8,
+                                    .Top = 120,
+                                    .Caption = "Удача",
+                                    .Font = big,
                                     .OnMouseMove = Event(&TGame::Label5MouseMove)});
-    Label6 = new TLabel(GroupBox1, {.Left = 8, .Top = 144, .Caption = "Сила воли", .Font = big,
+    Label6 = new TLabel(GroupBox1, {.Left = 8,
+                                    .Top = 144,
+                                    .Caption = "Сила воли",
+                                    .Font = big,
                                     .OnMouseMove = Event(&TGame::Label6MouseMove)});
     Label7 = new TLabel(GroupBox1, {.Left = 168, .Top = 24, .Caption = "10", .Font = big});
     Label8 = new TLabel(GroupBox1, {.Left = 168, .Top = 48, .Caption = "10", .Font = big});

@@ -3,7 +3,10 @@
 
 void TGame::CreateMapPage() {
     new TBevel(TabSheet1, {.Left = 0, .Top = 0, .Width = 401, .Height = 401});
-    Image1 = new TImage(TabSheet1, {.Left = 0, .Top = 0, .Width = 400, .Height = 400,
+    Image1 = new TImage(TabSheet1, {.Left = 0,
+                                    .Top = 0,
+                                    .Width = 400,
+                                    .Height = 400,
                                     .OnClick = Event(&TGame::Image1Click),
                                     .OnMouseMove = Event(&TGame::Image1MouseMove)});
 }

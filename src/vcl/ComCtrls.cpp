@@ -10,7 +10,8 @@ QTabBar::tab:selected { background: palette(midlight); border-color: #404040; }
 )";
 }
 
-TPageControl::TPageControl(QWidget* parent, const TProps& p) : TControlOf(parent), tabs(new QTabBar(this)) {
+TPageControl::TPageControl(QWidget* parent, const TProps& p)
+    : TControlOf(parent), tabs(new QTabBar(this)) {
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
@@ -33,7 +34,8 @@ void TPageControl::AddPage(TTabSheet* page) {
         tabs->addTab(page->windowTitle());
         tabs->resize(width(), tabs->sizeHint().height());
     }
-    for (TTabSheet* each : pages) each->setGeometry(PaneRect());
+    for (TTabSheet* each : pages)
+        each->setGeometry(PaneRect());
     if (active < 0) active = 0;
 }
 
@@ -52,7 +54,8 @@ void TPageControl::SetActivePageIndex(int index) {
     Fire(page->OnShow, page);
 }
 
-TTabSheet::TTabSheet(TPageControl* owner, const TProps& p) : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
+TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
+    : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
     setWindowTitle(p.Caption);
     setAutoFillBackground(true);
     ApplyCommon(p);

@@ -45,8 +45,7 @@ private:
 
 // One control class per Qt widget: the widget plus the layer's mouse semantics. Every move over
 // the control stops here, whether or not it has a handler; it never reaches the parent.
-template <class W>
-class TControlOf : public W, public TControl {
+template <class W> class TControlOf : public W, public TControl {
 public:
     explicit TControlOf(QWidget* parent) : W(parent), TControl(this) {}
 

@@ -30,9 +30,7 @@ void TImage::paintEvent(QPaintEvent*) {
 
 TTimer::TTimer(QObject* owner, const TTimerProps& p) : QObject(owner), OnTimer(p.OnTimer) {
     timer.setInterval(p.Interval);
-    QObject::connect(&timer, &QTimer::timeout, this, [this] {
-        Fire(OnTimer, this);
-    });
+    QObject::connect(&timer, &QTimer::timeout, this, [this] { Fire(OnTimer, this); });
     SetEnabled(p.Enabled);
 }
 

@@ -26,7 +26,8 @@ void TForm::ApplyForm(const TFormProps& p) {
     setWindowTitle(p.Caption);
     Qt::WindowFlags flags = Qt::Window;
     if (p.BorderStyle == bsToolWindow)
-        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        flags =
+            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     else if (p.BorderStyle == bsNone)
         flags = Qt::Window | Qt::FramelessWindowHint;
     if (p.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
@@ -36,7 +37,8 @@ void TForm::ApplyForm(const TFormProps& p) {
     ApplyFont(this, p.Font);
     ApplyBackground(this, p.Color);
     const int w = p.ClientWidth >= 0 ? p.ClientWidth : p.Width - 2 * kFrameWidth;
-    const int h = p.ClientHeight >= 0 ? p.ClientHeight : p.Height - 2 * kFrameWidth - kCaptionHeight;
+    const int h =
+        p.ClientHeight >= 0 ? p.ClientHeight : p.Height - 2 * kFrameWidth - kCaptionHeight;
     setFixedSize(w, h);
     centreOnShow = p.Position == poDesktopCenter;
     OnShow = p.OnShow;
@@ -156,7 +158,8 @@ void TForm::keyReleaseEvent(QKeyEvent* e) {
 
 WORD VirtualKeyOf(const QKeyEvent* e) {
     const int key = e->key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
     // Letter keys of the ЙЦУКЕН layout, in the order of the Latin letters on the same keys.
     static const QString cyrillicOnLatin = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
     if (key > 0xFF && key <= 0xFFFF) {
@@ -164,24 +167,39 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
         if (letter >= 0) return WORD(Qt::Key_A + letter);
     }
     switch (key) {
-    case Qt::Key_Left: return 0x25;
-    case Qt::Key_Up: return 0x26;
-    case Qt::Key_Right: return 0x27;
-    case Qt::Key_Down: return 0x28;
-    case Qt::Key_Space: return 0x20;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Space:
+        return 0x20;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 0x0D;
-    case Qt::Key_Escape: return 0x1B;
-    case Qt::Key_Backspace: return 0x08;
-    case Qt::Key_Tab: return 0x09;
-    case Qt::Key_Shift: return 0x10;
-    case Qt::Key_Control: return 0x11;
-    case Qt::Key_Alt: return 0x12;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_Backspace:
+        return 0x08;
+    case Qt::Key_Tab:
+        return 0x09;
+    case Qt::Key_Shift:
+        return 0x10;
+    case Qt::Key_Control:
+        return 0x11;
+    case Qt::Key_Alt:
+        return 0x12;
+    default:
+        return 0;
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { Application = this; }
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Application = this;
+}
 
 void TApplication::Initialize() {
     // The descriptions name Windows fonts; these are the Debian fonts closest to them.
@@ -202,9 +220,12 @@ int TApplication::Run() {
 
 void TApplication::Terminate() {
     terminated = true;
-    QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-void TApplication::ShowException(const QString& message) { ShowMessageBox(message, QMessageBox::Critical); }
+void TApplication::ShowException(const QString& message) {
+    ShowMessageBox(message, QMessageBox::Critical);
+}
 
 void ShowHandlerException(const QString& message) { Application->ShowException(message); }

@@ -68,8 +68,7 @@ protected:
     // Applies the window's own description; the controls come after it.
     void ApplyForm(const TFormProps& p);
     // Binds a handler of the derived form to an event of the description.
-    template <class F, class... A>
-    std::function<void(A...)> Event(void (F::*handler)(A...)) {
+    template <class F, class... A> std::function<void(A...)> Event(void (F::*handler)(A...)) {
         return [this, handler](A... args) { (static_cast<F*>(this)->*handler)(args...); };
     }
 
@@ -99,8 +98,7 @@ public:
     TApplication(int& argc, char** argv);
     // Font substitutions and window policy; before the first form is created.
     void Initialize();
-    template <class T>
-    void CreateForm(T*& form) {
+    template <class T> void CreateForm(T*& form) {
         form = new T();
         if (!MainForm) MainForm = form;
     }

@@ -29,9 +29,7 @@ TButton::TButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setAutoDefault(false);
     setText(p.Caption);
     ApplyCommon(p);
-    QObject::connect(this, &QPushButton::clicked, this, [this] {
-        Fire(OnClick, this);
-    });
+    QObject::connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
 }
 
 TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {

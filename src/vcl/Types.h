@@ -34,8 +34,7 @@ void ShowHandlerException(const QString& message);
 
 // Runs a handler if one is bound. An exception that escapes it is reported here, so that it
 // never unwinds through Qt's event delivery.
-template <class Handler, class... Args>
-void Fire(const Handler& handler, Args&&... args) {
+template <class Handler, class... Args> void Fire(const Handler& handler, Args&&... args) {
     if (!handler) return;
     try {
         handler(std::forward<Args>(args)...);

@@ -23,7 +23,8 @@ ScriptedRandom::ScriptedRandom(QList<int> scripted) : values(std::move(scripted)
     SetRandomSource([this](int n) {
         asked << n;
         if (values.isEmpty()) {
-            QTest::qFail("random() asked for more numbers than the test scripted", __FILE__, __LINE__);
+            QTest::qFail("random() asked for more numbers than the test scripted", __FILE__,
+                         __LINE__);
             return 0;
         }
         return values.takeFirst();
