@@ -3,7 +3,8 @@
 #include "game/Hints.h"
 #include "game/HintsCatalogue.h"
 #include "game/Igra.h"
-#include "game/Main.h"
+
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,12 +38,4 @@ BENCHMARK(ShowHintWindowFourLines);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.Initialize();
-    CreateForms();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGameBenchmarks(argc, argv); }

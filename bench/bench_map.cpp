@@ -1,6 +1,7 @@
 // One frame of the map view beside a plain copy of the same 400 x 400 pixels.
 #include "game/Igra.h"
-#include "game/Main.h"
+
+#include "BenchMain.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -44,13 +45,4 @@ BENCHMARK(DrawMapAndRepaint);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
-    application.Initialize();
-    CreateForms();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGameBenchmarks(argc, argv); }

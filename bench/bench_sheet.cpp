@@ -1,6 +1,7 @@
 // Cost of one refresh of the character sheet, which runs ten times a second for the whole game.
 #include "game/Igra.h"
-#include "game/Main.h"
+
+#include "BenchMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,18 +53,12 @@ BENCHMARK(BM_RefreshEveryValueChanged);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.Initialize();
-    CreateForms();
-    // Only the benchmark ticks; the sheet is the page on the screen.
-    Game->Timer1->SetEnabled(false);
-    Game->Regenerate->SetEnabled(false);
-    Game->Show();
-    Game->PageControl1->SetActivePageIndex(1);
-    QCoreApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGameBenchmarks(argc, argv, [] {
+        // Only the benchmark ticks; the sheet is the page on the screen.
+        Game->Timer1->SetEnabled(false);
+        Game->Regenerate->SetEnabled(false);
+        Game->Show();
+        Game->PageControl1->SetActivePageIndex(1);
+        QCoreApplication::processEvents();
+    });
 }

@@ -166,35 +166,15 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
         const int letter = cyrillicOnLatin.indexOf(QChar(key));
         if (letter >= 0) return WORD(Qt::Key_A + letter);
     }
-    switch (key) {
-    case Qt::Key_Left:
-        return 0x25;
-    case Qt::Key_Up:
-        return 0x26;
-    case Qt::Key_Right:
-        return 0x27;
-    case Qt::Key_Down:
-        return 0x28;
-    case Qt::Key_Space:
-        return 0x20;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 0x0D;
-    case Qt::Key_Escape:
-        return 0x1B;
-    case Qt::Key_Backspace:
-        return 0x08;
-    case Qt::Key_Tab:
-        return 0x09;
-    case Qt::Key_Shift:
-        return 0x10;
-    case Qt::Key_Control:
-        return 0x11;
-    case Qt::Key_Alt:
-        return 0x12;
-    default:
-        return 0;
-    }
+    static constexpr std::pair<int, WORD> otherKeys[] = {
+        {Qt::Key_Left, 0x25},  {Qt::Key_Up, 0x26},     {Qt::Key_Right, 0x27},
+        {Qt::Key_Down, 0x28},  {Qt::Key_Space, 0x20},  {Qt::Key_Return, 0x0D},
+        {Qt::Key_Enter, 0x0D}, {Qt::Key_Escape, 0x1B}, {Qt::Key_Backspace, 0x08},
+        {Qt::Key_Tab, 0x09},   {Qt::Key_Shift, 0x10},  {Qt::Key_Control, 0x11},
+        {Qt::Key_Alt, 0x12}};
+    for (const auto& [qtKey, code] : otherKeys)
+        if (key == qtKey) return code;
+    return 0;
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
