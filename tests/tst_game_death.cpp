@@ -18,10 +18,7 @@ private slots:
 
 void GameDeath::initTestCase() {
     BuildForms();
-    hero.strength = 20, hero.agility = 15, hero.vitality = 15;
-    hero.mind = 8, hero.luck = 12, hero.willpower = 10;
-    hero.Recalculate();
-    hero.life = hero.maxLife;
+    MakeWarrior();
     // Other windows are open when the hero dies.
     MenuForm->Show();
     Game->Show();

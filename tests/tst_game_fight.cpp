@@ -7,16 +7,6 @@
 
 namespace {
 
-// Strength 20, agility 15, vitality 15, mind 8, willpower 10: maxLife 300, maxMana 80, damage 1-3.
-void MakeWarrior() {
-    hero.strength = 20, hero.agility = 15, hero.vitality = 15;
-    hero.mind = 8, hero.luck = 12, hero.willpower = 10;
-    hero.Recalculate();
-    hero.life = hero.maxLife;
-    hero.mana = hero.maxMana;
-    hero.name = "Гром";
-}
-
 // The fight's controls whose visible flag is set, and the regeneration timer if it runs.
 QStringList Shown() {
     TGame* g = Game;
@@ -125,6 +115,7 @@ void GameFight::initTestCase() {
 void GameFight::init() {
     hero = pristine;
     MakeWarrior();
+    hero.name = "Гром";
     TPageControl* pages = Game->PageControl1;
     pages->SetActivePageIndex(4);
     for (int i = 0; i < pages->PageCount(); ++i)

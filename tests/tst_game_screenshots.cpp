@@ -15,10 +15,8 @@ private slots:
 
 void GameScreenshots::initTestCase() {
     BuildForms();
-    hero.strength = 20, hero.agility = 15, hero.vitality = 15;
-    hero.mind = 8, hero.luck = 12, hero.willpower = 10;
     hero.experience = 130;
-    hero.Recalculate(); // level 1, five free points
+    MakeWarrior(); // level 1, five free points
     hero.life = 210;
     hero.mana = 60;
     hero.copper = 37;

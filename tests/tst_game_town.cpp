@@ -57,10 +57,7 @@ void GameTown::initTestCase() {
 
 void GameTown::init() {
     hero = pristine;
-    hero.strength = 20, hero.agility = 15, hero.vitality = 15;
-    hero.mind = 8, hero.luck = 12, hero.willpower = 10;
-    hero.Recalculate();
-    hero.life = hero.maxLife;
+    MakeWarrior();
     Game->PageControl1->SetActivePageIndex(2);
 }
 

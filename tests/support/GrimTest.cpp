@@ -1,5 +1,6 @@
 #include "GrimTest.h"
 
+#include "game/Igra.h"
 #include "game/Main.h"
 #include "vcl/Dialogs.h"
 #include "vcl/System.h"
@@ -39,6 +40,14 @@ CursorSeam::CursorSeam() {
     });
 }
 CursorSeam::~CursorSeam() { SetCursorSource({}); }
+
+void MakeWarrior() {
+    hero.strength = 20, hero.agility = 15, hero.vitality = 15;
+    hero.mind = 8, hero.luck = 12, hero.willpower = 10;
+    hero.Recalculate();
+    hero.life = hero.maxLife;
+    hero.mana = hero.maxMana;
+}
 
 void BuildForms() {
     if (!MenuForm) CreateForms();

@@ -53,6 +53,10 @@ struct CursorSeam {
     int reads = 0;
 };
 
+// The "Воин" class's attributes on the hero, derived values recalculated, life and mana full:
+// maxLife 300, maxMana 80, damage 1-3, speed 22.
+void MakeWarrior();
+
 // Creates the seven windows as start-up does, once per test process; the event loop is not run.
 void BuildForms();
 
