@@ -19,7 +19,4 @@ void Thint::Label1Click(TObject*) {
     ClearHint();
 }
 
-void Thint::FormDeactivate(TObject*) {
-    Close();
-    ClearHint();
-}
+void Thint::FormDeactivate(TObject* Sender) { Label1Click(Sender); }

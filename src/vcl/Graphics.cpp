@@ -67,6 +67,18 @@ QImage ReadBmp(const QString& fileName) {
 
 } // namespace
 
+QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour) {
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage keyPixels = key.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        const auto* keyLine = reinterpret_cast<const QRgb*>(keyPixels.constScanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if (keyLine[x] == colour) line[x] = 0;
+    }
+    return result;
+}
+
 void TCanvas::Draw(int X, int Y, const TBitmap* Graphic) { Paint(X, Y, Graphic->Drawn()); }
 
 void TCanvas::Paint(int X, int Y, const QImage& picture) {
@@ -123,13 +135,7 @@ void TBitmap::Changed() {
         masked = QImage();
         return;
     }
-    masked = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRgb leftOut = ToQColor(transparentColor).rgb();
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            if (line[x] == leftOut) line[x] = 0;
-    }
+    masked = WithPixelsLeftOut(image, image, ToQColor(transparentColor).rgb());
 }
 
 TControlCanvas::TControlCanvas(TControl* control) : frame(new TKeptFrame(control->Widget())) {}

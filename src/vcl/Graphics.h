@@ -14,6 +14,10 @@ public:
 
 class TBitmap;
 
+// The picture, premultiplied, with every pixel left out (alpha 0) where `key` holds `colour`:
+// the picture itself for a transparent colour, or a mask beside it.
+QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour);
+
 // A surface with (0, 0) at its top-left corner; whatever falls outside it is clipped.
 class TCanvas {
 public:
