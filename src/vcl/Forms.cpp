@@ -182,6 +182,7 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    ReleaseDisplayCheck();
     if (platformName().startsWith("wayland"))
         std::fprintf(stderr, "%s\n", WaylandLimitation().toUtf8().constData());
 }

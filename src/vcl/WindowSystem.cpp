@@ -25,6 +25,10 @@ const char* VariableOf(TDisplayKind kind) {
     return kind == TDisplayKind::X ? "DISPLAY" : "WAYLAND_DISPLAY";
 }
 
+// Kept until Qt has connected too: an X server whose last client leaves resets itself, and Qt's
+// connection would then wait for the reset or fail.
+xcb_connection_t* heldConnection = nullptr;
+
 // The same handshake as Qt's xcb plugin, authorisation included: a DISPLAY left over from a
 // finished session fails here instead of aborting in the plugin.
 bool XReachable(const TEnvironment& env) {
@@ -32,9 +36,13 @@ bool XReachable(const TEnvironment& env) {
     // Given none, xcb would read the process's own DISPLAY.
     if (display.isEmpty()) return false;
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool reachable = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return reachable;
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    ReleaseDisplayCheck();
+    heldConnection = connection;
+    return true;
 }
 
 // Where libwayland-client looks for the compositor.
@@ -121,6 +129,11 @@ bool PrepareWindowSystem(int argc, char** argv) {
     }
     if (!choice.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", choice.platform);
     return true;
+}
+
+void ReleaseDisplayCheck() {
+    if (heldConnection) xcb_disconnect(heldConnection);
+    heldConnection = nullptr;
 }
 
 QString WaylandLimitation() {

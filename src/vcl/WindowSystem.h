@@ -18,12 +18,16 @@ struct TWindowSystemChoice {
 };
 
 // X comes first, also where XWayland brings it to a Wayland session, because only there can a
-// window open at the cursor. A platform named in QT_QPA_PLATFORM or by -platform is kept.
+// window open at the cursor. A platform named in QT_QPA_PLATFORM or by -platform is kept. A
+// reachable X display stays connected until ReleaseDisplayCheck.
 TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringList& arguments);
 
 // Applies the choice to this process. False, after one line on stderr, when no display can be
 // reached: Qt would abort there with a message about its plugins.
 bool PrepareWindowSystem(int argc, char** argv);
+
+// Once the application object has connected to the display itself.
+void ReleaseDisplayCheck();
 
 // What stderr gets once the application runs on Wayland.
 QString WaylandLimitation();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game on a Wayland session, with its own headless compositor (weston) and X server (Xvfb):
-#   beside-x       a Wayland session that also has an X display, as XWayland gives: the game is on X
-#                  and its hint opens at the pointer;
+#   beside-x       a Wayland session that also has an X display, as XWayland gives: the game is on X,
+#                  its menu is centred and its hint opens at the pointer;
 #   wayland-named  the same with QT_QPA_PLATFORM=wayland: the game stays on Wayland;
 #   wayland-only   no X display: the game shows its menu on the compositor and says, in one line,
 #                  what does not work there.
@@ -44,9 +44,11 @@ start_compositor() {
 }
 
 x_display=
+screen_width=1024
+screen_height=768
 start_x_server() {
     command -v Xvfb >/dev/null || skip "Xvfb is not installed (tools/setup.sh installs it)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 100); do
         [ -s "$work/display" ] && x_display=:$(cat "$work/display") && return
@@ -123,6 +125,9 @@ beside-x)
     start_game XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$wayland_socket DISPLAY="$x_display"
     menu=$(x_window 'Меню')
     [ -n "$menu" ] || fail "the menu is not an X window"
+    eval "$(DISPLAY=$x_display xdotool getwindowgeometry --shell "$menu")"
+    [ "$X,$Y" = "$(((screen_width - WIDTH) / 2)),$(((screen_height - HEIGHT) / 2))" ] ||
+        fail "the menu is at $X,$Y, not centred"
     DISPLAY=$x_display xdotool mousemove --sync --window "$menu" 50 28 click 1
     dialog=$(x_window 'Создание персонажа')
     [ -n "$dialog" ] || fail "\"Новая игра\" did not open the new-character dialog"
@@ -130,12 +135,13 @@ beside-x)
     DISPLAY=$x_display xdotool mousemove --sync --window "$dialog" 60 40
     hint=$(x_window 'hint')
     [ -n "$hint" ] || fail "no hint window opened at the resting pointer"
-    pointer=$(DISPLAY=$x_display xdotool getmouselocation | grep -o 'x:[0-9]* y:[0-9]*')
-    corner=$(DISPLAY=$x_display xdotool getwindowgeometry "$hint" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/x:\1 y:\2/p')
-    [ "$corner" = "$pointer" ] || fail "the hint's corner is at $corner, the pointer at $pointer"
+    eval "$(DISPLAY=$x_display xdotool getmouselocation --shell)"
+    pointer=$X,$Y
+    eval "$(DISPLAY=$x_display xdotool getwindowgeometry --shell "$hint")"
+    [ "$X,$Y" = "$pointer" ] || fail "the hint's corner is at $X,$Y, the pointer at $pointer"
     expect_game_running
     [ -z "$(game_lines | grep Wayland)" ] || fail "the game said it runs on Wayland"
-    echo "menu, dialog and hint are X windows; the hint's corner is at the pointer ($pointer)"
+    echo "menu (centred), dialog and hint are X windows; the hint's corner is at the pointer ($pointer)"
     ;;
 wayland-named)
     start_compositor
