@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game on a Wayland session, with its own headless compositor (weston) and X server (Xvfb):
-#   beside-x       a Wayland session that also has an X display, as XWayland gives: the game is on X,
-#                  its menu is centred and its hint opens at the pointer;
+#   beside-x       a Wayland session that also has an X display, as XWayland gives: the game is
+#                  on X, its menu is centred and its hint opens at the pointer;
 #   wayland-named  the same with QT_QPA_PLATFORM=wayland: the game stays on Wayland;
 #   wayland-only   no X display: the game shows its menu on the compositor and says, in one line,
 #                  what does not work there.
@@ -48,7 +48,8 @@ screen_width=1024
 screen_height=768
 start_x_server() {
     command -v Xvfb >/dev/null || skip "Xvfb is not installed (tools/setup.sh installs it)"
-    Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 100); do
         [ -s "$work/display" ] && x_display=:$(cat "$work/display") && return
@@ -68,9 +69,7 @@ start_game() {
     pids+=($game_pid)
 }
 
-expect_game_running() {
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(wait "$game_pid"; echo "status $?")"
-}
+expect_game_running() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
 
 # The first visible X window whose title starts with the text, waiting up to 10 s. (xdotool's own
 # search by name cannot match a Cyrillic title.)
@@ -92,7 +91,8 @@ x_window() {
 expect_menu_on_compositor() {
     local trace=$work/game.err toplevel xdg_surface surface
     for _ in $(seq 100); do
-        toplevel=$(grep -ao 'xdg_toplevel@[0-9]*\.set_title("Меню' "$trace" | head -n 1 | cut -d. -f1)
+        toplevel=$(grep -ao 'xdg_toplevel@[0-9]*\.set_title("Меню' "$trace" | head -n 1 |
+            cut -d. -f1)
         if [ -n "$toplevel" ]; then
             xdg_surface=$(grep -ao "xdg_surface@[0-9]*\.get_toplevel(new id $toplevel)" "$trace" |
                 cut -d. -f1)
@@ -141,7 +141,7 @@ beside-x)
     [ "$X,$Y" = "$pointer" ] || fail "the hint's corner is at $X,$Y, the pointer at $pointer"
     expect_game_running
     [ -z "$(game_lines | grep Wayland)" ] || fail "the game said it runs on Wayland"
-    echo "menu (centred), dialog and hint are X windows; the hint's corner is at the pointer ($pointer)"
+    echo "menu (centred), dialog and hint are X windows; the hint opened at the pointer ($pointer)"
     ;;
 wayland-named)
     start_compositor
@@ -149,6 +149,7 @@ wayland-named)
     start_game QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 XDG_SESSION_TYPE=wayland \
         WAYLAND_DISPLAY=$wayland_socket DISPLAY="$x_display"
     expect_menu_on_compositor
+    DISPLAY=$x_display xdotool getdisplaygeometry >/dev/null || fail "xdotool cannot reach X"
     DISPLAY=$x_display xdotool search --name . >/dev/null &&
         fail "the game made X windows although Wayland was named"
     expect_one_wayland_line
