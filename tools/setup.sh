@@ -4,10 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation fonts-urw-base35)
+# Only for the tests: a real X server and a Wayland compositor with Qt's plugin for it.
+test_packages=(xvfb xdotool weston qt6-wayland)
 missing=()
-for package in "${packages[@]}"; do
+for package in "${packages[@]}" "${test_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "vcl/Dialogs.h"
 #include "vcl/System.h"
+#include "vcl/WindowSystem.h"
 
 #include <cstdio>
 
@@ -43,6 +44,7 @@ bool ReportSpriteFailure() {
 }
 
 int GameMain(int argc, char** argv) {
+    if (!PrepareWindowSystem(argc, argv)) return 1;
     Randomize();
     TApplication application(argc, argv);
     application.setApplicationDisplayName("Grimhollow");

@@ -1,10 +1,13 @@
 #include "Forms.h"
 
 #include "Dialogs.h"
+#include "WindowSystem.h"
 
 #include <QEventLoop>
 #include <QScreen>
 #include <QWindow>
+
+#include <cstdio>
 
 TApplication* Application = nullptr;
 
@@ -179,6 +182,9 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    ReleaseDisplayCheck();
+    if (platformName().startsWith("wayland"))
+        std::fprintf(stderr, "%s\n", WaylandLimitation().toUtf8().constData());
 }
 
 void TApplication::Initialize() {

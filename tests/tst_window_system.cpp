@@ -1,0 +1,188 @@
+// The choice of window system before the application starts, and the game started where no
+// display can be reached. Runs without any display; the real X server and compositor cases are in
+// wayland/sessions.sh.
+#include "GrimTest.h"
+
+#include "vcl/WindowSystem.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// A socket that accepts connections where a compositor's would be.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const QByteArray& path) : fd(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        listening = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                    listen(fd, 4) == 0;
+    }
+    ~ListeningSocket() { close(fd); }
+    bool listening = false;
+
+private:
+    int fd;
+};
+
+// An X display number that no server on this machine answers.
+QString GoneXDisplay() {
+    int n = 100;
+    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
+        ++n;
+    return QString(":%1").arg(n);
+}
+
+} // namespace
+
+class WindowSystem : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void choice_data();
+    void choice();
+    void gameWithoutDisplayStopsWithOneLine_data();
+    void gameWithoutDisplayStopsWithOneLine();
+
+private:
+    // "NAME=value" entries, where {runtime}, {default-runtime} and {gone-x} stand for the fixture's
+    // folders and display.
+    QProcessEnvironment Environment(const QStringList& entries) const;
+
+    QTemporaryDir runtime;
+    QTemporaryDir defaultRuntime;
+    std::unique_ptr<ListeningSocket> compositor;
+    std::unique_ptr<ListeningSocket> defaultCompositor;
+    QString goneX;
+};
+
+void WindowSystem::initTestCase() {
+    compositor = std::make_unique<ListeningSocket>(QFile::encodeName(runtime.filePath("grim-wl")));
+    defaultCompositor =
+        std::make_unique<ListeningSocket>(QFile::encodeName(defaultRuntime.filePath("wayland-0")));
+    QVERIFY(compositor->listening && defaultCompositor->listening);
+    goneX = GoneXDisplay();
+}
+
+QProcessEnvironment WindowSystem::Environment(const QStringList& entries) const {
+    QProcessEnvironment env;
+    for (QString entry : entries) {
+        entry.replace("{runtime}", runtime.path())
+            .replace("{default-runtime}", defaultRuntime.path())
+            .replace("{gone-x}", goneX);
+        const qsizetype equals = entry.indexOf('=');
+        env.insert(entry.left(equals), entry.mid(equals + 1));
+    }
+    return env;
+}
+
+void WindowSystem::choice_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("failure");
+    const QString wayland = "WAYLAND_DISPLAY=grim-wl";
+    const QString runtimeDir = "XDG_RUNTIME_DIR={runtime}";
+    const QString noDisplay = "Игре нужен графический сеанс, но дисплея нет: ";
+
+    QTest::newRow("no display at all") << QStringList{} << QStringList{} << ""
+                                       << noDisplay + "DISPLAY не задан, WAYLAND_DISPLAY не задан.";
+    QTest::newRow("X display gone")
+        << QStringList{"DISPLAY={gone-x}"} << QStringList{} << ""
+        << noDisplay + "DISPLAY=" + goneX + " не отвечает, WAYLAND_DISPLAY не задан.";
+    QTest::newRow("compositor gone")
+        << QStringList{"WAYLAND_DISPLAY=gone", runtimeDir} << QStringList{} << ""
+        << noDisplay + "DISPLAY не задан, WAYLAND_DISPLAY=gone не отвечает.";
+    QTest::newRow("Wayland alone") << QStringList{wayland, runtimeDir} << QStringList{} << "wayland"
+                                   << "";
+    QTest::newRow("Wayland beside a gone X display")
+        << QStringList{wayland, runtimeDir, "DISPLAY={gone-x}", "XDG_SESSION_TYPE=wayland"}
+        << QStringList{} << "wayland"
+        << "";
+    QTest::newRow("Wayland's default socket")
+        << QStringList{"XDG_RUNTIME_DIR={default-runtime}"} << QStringList{} << "wayland"
+        << "";
+    QTest::newRow("Wayland socket by path")
+        << QStringList{"WAYLAND_DISPLAY={runtime}/grim-wl"} << QStringList{} << "wayland"
+        << "";
+    QTest::newRow("offscreen named")
+        << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{} << ""
+        << "";
+    QTest::newRow("Wayland named and reachable")
+        << QStringList{"QT_QPA_PLATFORM=wayland", wayland, runtimeDir} << QStringList{} << ""
+        << "";
+    QTest::newRow("named list that ends in offscreen")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb;offscreen"} << QStringList{} << ""
+        << "";
+    QTest::newRow("xcb named, only Wayland there")
+        << QStringList{"QT_QPA_PLATFORM=xcb", wayland, runtimeDir} << QStringList{} << ""
+        << noDisplay + "DISPLAY не задан.";
+    QTest::newRow("named list, nothing there")
+        << QStringList{"QT_QPA_PLATFORM=wayland-egl;xcb"} << QStringList{} << ""
+        << noDisplay + "WAYLAND_DISPLAY не задан, DISPLAY не задан.";
+    QTest::newRow("-platform argument")
+        << QStringList{} << QStringList{"grimhollow", "-platform", "offscreen"} << ""
+        << "";
+    QTest::newRow("--platform argument over the variable")
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{"grimhollow", "--platform", "minimal"}
+        << ""
+        << "";
+    QTest::newRow("argument over the variable, nothing there")
+        << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"grimhollow", "-platform", "xcb"}
+        << "" << noDisplay + "DISPLAY не задан.";
+}
+
+void WindowSystem::choice() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, failure);
+    const QProcessEnvironment env = Environment(environment);
+    const TWindowSystemChoice choice = ChooseWindowSystem(
+        [&](const char* name) { return env.value(name).toLocal8Bit(); }, arguments);
+    QCOMPARE(QString(choice.platform), platform);
+    QCOMPARE(choice.failure, failure);
+}
+
+void WindowSystem::gameWithoutDisplayStopsWithOneLine_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("environment cleared")
+        << QStringList{}
+        << "Игре нужен графический сеанс, но дисплея нет: DISPLAY не задан, WAYLAND_DISPLAY не "
+           "задан.";
+    QTest::newRow("X display gone")
+        << QStringList{"DISPLAY={gone-x}"}
+        << "Игре нужен графический сеанс, но дисплея нет: DISPLAY=" + goneX +
+               " не отвечает, WAYLAND_DISPLAY не задан.";
+}
+
+void WindowSystem::gameWithoutDisplayStopsWithOneLine() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, line);
+    QProcess game;
+    QProcessEnvironment env = Environment(environment);
+    // Only what the sanitizer build needs to judge the run.
+    for (const char* sanitizer : {"LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (qEnvironmentVariableIsSet(sanitizer))
+            env.insert(sanitizer, qEnvironmentVariable(sanitizer));
+    game.setProcessEnvironment(env);
+    game.start(GRIM_GAME, {});
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(game.readAllStandardError()), line + '\n');
+    QCOMPARE(game.readAllStandardOutput(), QByteArray());
+}
+
+GRIM_TEST_MAIN(WindowSystem)
+#include "tst_window_system.moc"
