@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds.
-# Usage: tools/setup.sh [build-dir] [extra cmake arguments...]
+# Usage: tools/setup.sh play [build-dir] [extra cmake arguments...]
+#            only what playing needs: the game and its sprites
+#        tools/setup.sh [build-dir] [extra cmake arguments...]
+#            everything: the game, the tests and the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev
+packages=(cmake ninja-build g++ qt6-base-dev
           fonts-dejavu-core fonts-liberation fonts-urw-base35)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
+# Only the tests and the benchmarks need these.
+test_packages=(libbenchmark-dev
+               desktop-file-utils appstream
+               dpkg-dev file lintian
+               xvfb xauth xdotool x11-utils openbox imagemagick)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+testing=ON
+if [ "${1:-}" = play ]; then
+    testing=OFF
+    shift
+    install_missing "${packages[@]}"
+else
+    install_missing "${packages[@]}" "${test_packages[@]}"
 fi
 
 build_dir="${1:-build}"
 shift || true
-cmake -S . -B "$build_dir" -G Ninja "$@"
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING="$testing" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"
