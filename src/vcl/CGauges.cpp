@@ -44,8 +44,8 @@ QAccessibleInterface* GaugeAccessible(const QString&, QObject* object) {
 TCGauge::TCGauge(QWidget* parent, const TProps& p)
     : TControlOf(parent), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
       backColor(ToQColor(p.Color == clDefault ? clWhite : p.Color)) {
-    static const bool factoryInstalled = (QAccessible::installFactory(GaugeAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    [[maybe_unused]] static const bool factoryInstalled =
+        (QAccessible::installFactory(GaugeAccessible), true);
     ApplyCommon(p);
 }
 
