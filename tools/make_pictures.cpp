@@ -1,7 +1,8 @@
-// Draws the game's pictures: the map, the image list of the hero's first figure and the sixteen
-// heading sprites. Nothing is antialiased, so every pixel has one of the colours named here and
-// no near-white fringe ever shows around a sprite.
+// Draws the game's pictures: the map, the image list of the hero's first figure, the sixteen
+// heading sprites and the program's icon. Nothing is antialiased, so every pixel has one of the
+// colours named here and no near-white fringe ever shows around a sprite.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -240,6 +241,103 @@ bool WriteImageList(const QString& imagePath, const QString& maskPath) {
            Save(mask.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither), maskPath);
 }
 
+// The icon: a sword before a shield, one character a pixel. Every size is a whole multiple of
+// these 16 x 16, so each pixel becomes a square block and the icon stays sharp at every size.
+const char* const kIcon[] = {
+    // clang-format off
+    ".......kk.......",
+    "......kWgk......",
+    ".kkkkkkWgkkkkkk.",
+    ".kYYYYkWgkYYYYk.",
+    ".kYRRRkWgkRRrYk.",
+    ".kYRRRkWgkRRrYk.",
+    ".kYRRRkWgkRRrYk.",
+    "..kYRRkWgkRrYk..",
+    "...kYRkWgkrYk...",
+    "....kYkWgkYk....",
+    ".....kkWgkk.....",
+    "...kkkkkkkkkk...",
+    "...kYYYYYYYyk...",
+    "...kkkkBBkkkk...",
+    "......kYyk......",
+    ".......kk.......",
+    // clang-format on
+};
+constexpr int kIconPixels = 16;
+
+QColor IconColour(char c) {
+    switch (c) {
+    case 'k':
+        return QColor(35, 28, 40);
+    case 'W':
+        return QColor(240, 242, 248);
+    case 'g':
+        return QColor(135, 140, 158);
+    case 'Y':
+        return QColor(232, 182, 40);
+    case 'y':
+        return QColor(160, 112, 22);
+    case 'R':
+        return QColor(178, 32, 38);
+    case 'r':
+        return QColor(115, 16, 26);
+    case 'B':
+        return QColor(105, 62, 30);
+    default:
+        return Qt::transparent;
+    }
+}
+
+QImage Icon(int size) {
+    QImage icon(kIconPixels, kIconPixels, QImage::Format_ARGB32);
+    for (int y = 0; y < kIconPixels; ++y)
+        for (int x = 0; x < kIconPixels; ++x)
+            icon.setPixelColor(x, y, IconColour(kIcon[y][x]));
+    return icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The same pixels as squares of a 16 x 16 grid, a run of one colour in a row as one rectangle.
+QString IconSvg() {
+    QString svg = QString("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                          "viewBox=\"0 0 %1 %1\" shape-rendering=\"crispEdges\">\n")
+                      .arg(kIconPixels);
+    for (int y = 0; y < kIconPixels; ++y)
+        for (int x = 0; x < kIconPixels;) {
+            const char c = kIcon[y][x];
+            int end = x + 1;
+            while (end < kIconPixels && kIcon[y][end] == c)
+                ++end;
+            if (c != '.')
+                svg +=
+                    QString("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>\n")
+                        .arg(x)
+                        .arg(y)
+                        .arg(end - x)
+                        .arg(IconColour(c).name());
+            x = end;
+        }
+    return svg + "</svg>\n";
+}
+
+bool SaveText(const QString& text, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// The icon at the sizes of the icon theme, under the theme's folders.
+bool WriteIcons(const QString& theme) {
+    bool written = true;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = theme + QString("/%1x%1/apps").arg(size);
+        QDir().mkpath(folder);
+        written = Icon(size).save(folder + "/grimhollow.png", "PNG") && written;
+    }
+    QDir().mkpath(theme + "/scalable/apps");
+    return SaveText(IconSvg(), theme + "/scalable/apps/grimhollow.svg") && written;
+}
+
 } // namespace
 
 int main() {
@@ -251,5 +349,6 @@ int main() {
                    WriteImageList(pictures + "/ImageList1.bmp", pictures + "/ImageList1Mask.bmp");
     for (int h = 1; h <= 16; ++h)
         written = Save(Figure((h - 1) * 22.5), sprites + QString("/pl%1.bmp").arg(h)) && written;
+    written = WriteIcons(kRoot + "/data/icons/hicolor") && written;
     return written ? 0 : 1;
 }

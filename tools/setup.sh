@@ -1,25 +1,44 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds.
-# Usage: tools/setup.sh [build-dir] [extra cmake arguments...]
+# Usage: tools/setup.sh play [build-dir] [extra cmake arguments...]
+#            only what playing needs: the game and its sprites
+#        tools/setup.sh [build-dir] [extra cmake arguments...]
+#            everything: the game, the tests and the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libbenchmark-dev
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev
           fonts-dejavu-core fonts-liberation fonts-urw-base35)
-# Only for the tests: a real X server and a Wayland compositor with Qt's plugin for it.
-test_packages=(xvfb xdotool weston qt6-wayland)
-missing=()
-for package in "${packages[@]}" "${test_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
+# Only the tests and the benchmarks need these.
+test_packages=(libbenchmark-dev
+               desktop-file-utils appstream
+               dpkg-dev file lintian
+               xvfb xauth xdotool x11-utils openbox imagemagick
+               weston qt6-wayland)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+testing=ON
+if [ "${1:-}" = play ]; then
+    testing=OFF
+    shift
+    install_missing "${packages[@]}"
+else
+    install_missing "${packages[@]}" "${test_packages[@]}"
 fi
 
 build_dir="${1:-build}"
 shift || true
-cmake -S . -B "$build_dir" -G Ninja "$@"
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING="$testing" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -9,7 +9,8 @@ void THelpForm::CreateControls() {
                              .Width = 185,
                              .Height = 89,
                              .Text = "Grimhollow, герой против зомби.\n"
-                                     "Автор: команда Grimhollow."});
+                                     "Автор: команда Grimhollow.",
+                             .AccessibleName = "Об игре"});
     Button1 = new TButton(this, {.Left = 48,
                                  .Top = 104,
                                  .Width = 75,

@@ -39,6 +39,7 @@ void TGame::CreateFightPage() {
                                       .Top = 24,
                                       .Width = 249,
                                       .Height = 17,
+                                      .AccessibleName = "Жизнь героя",
                                       .Font = {.Color = clWhite},
                                       .Color = clWhite,
                                       .Visible = false,
@@ -47,14 +48,23 @@ void TGame::CreateFightPage() {
                                       .Top = 48,
                                       .Width = 249,
                                       .Height = 17,
+                                      .AccessibleName = "Мана героя",
                                       .Visible = false,
                                       .ForeColor = clBlue});
-    CGauge3 = new TCGauge(
-        TabSheet5,
-        {.Left = 56, .Top = 24, .Width = 249, .Height = 17, .Visible = false, .ForeColor = clRed});
-    CGauge4 = new TCGauge(
-        TabSheet5,
-        {.Left = 56, .Top = 48, .Width = 249, .Height = 17, .Visible = false, .ForeColor = clBlue});
+    CGauge3 = new TCGauge(TabSheet5, {.Left = 56,
+                                      .Top = 24,
+                                      .Width = 249,
+                                      .Height = 17,
+                                      .AccessibleName = "Жизнь зомби",
+                                      .Visible = false,
+                                      .ForeColor = clRed});
+    CGauge4 = new TCGauge(TabSheet5, {.Left = 56,
+                                      .Top = 48,
+                                      .Width = 249,
+                                      .Height = 17,
+                                      .AccessibleName = "Мана зомби",
+                                      .Visible = false,
+                                      .ForeColor = clBlue});
     Label46 = new TLabel(TabSheet5, {.Left = 656, .Top = 24, .Caption = "1000", .Visible = false});
     Label47 = new TLabel(TabSheet5, {.Left = 656, .Top = 48, .Caption = "1000", .Visible = false});
     Label48 = new TLabel(TabSheet5, {.Left = 8, .Top = 24, .Caption = "1000", .Visible = false});

@@ -55,36 +55,42 @@ void TGame::CreateInfoPage() {
                                                 .Width = 15,
                                                 .Height = 15,
                                                 .Caption = "+",
+                                                .AccessibleName = "Добавить к силе",
                                                 .OnClick = Event(&TGame::SpeedButton1Click)});
     SpeedButton2 = new TSpeedButton(GroupBox1, {.Left = 104,
                                                 .Top = 48,
                                                 .Width = 15,
                                                 .Height = 15,
                                                 .Caption = "+",
+                                                .AccessibleName = "Добавить к ловкости",
                                                 .OnClick = Event(&TGame::SpeedButton2Click)});
     SpeedButton3 = new TSpeedButton(GroupBox1, {.Left = 104,
                                                 .Top = 72,
                                                 .Width = 15,
                                                 .Height = 15,
                                                 .Caption = "+",
+                                                .AccessibleName = "Добавить к живучести",
                                                 .OnClick = Event(&TGame::SpeedButton3Click)});
     SpeedButton4 = new TSpeedButton(GroupBox1, {.Left = 104,
                                                 .Top = 96,
                                                 .Width = 15,
                                                 .Height = 15,
                                                 .Caption = "+",
+                                                .AccessibleName = "Добавить к разуму",
                                                 .OnClick = Event(&TGame::SpeedButton4Click)});
     SpeedButton5 = new TSpeedButton(GroupBox1, {.Left = 104,
                                                 .Top = 120,
                                                 .Width = 15,
                                                 .Height = 15,
                                                 .Caption = "+",
+                                                .AccessibleName = "Добавить к удаче",
                                                 .OnClick = Event(&TGame::SpeedButton5Click)});
     SpeedButton6 = new TSpeedButton(GroupBox1, {.Left = 104,
                                                 .Top = 144,
                                                 .Width = 15,
                                                 .Height = 15,
                                                 .Caption = "+",
+                                                .AccessibleName = "Добавить к силе воли",
                                                 .OnClick = Event(&TGame::SpeedButton6Click)});
 
     Label39 = new TLabel(GroupBox1, {.Left = 56, .Top = 176, .Caption = "Статы:", .Font = bigBold});
@@ -139,11 +145,19 @@ void TGame::CreateInfoPage() {
     Label64 = new TLabel(GroupBox2, {.Left = 104, .Top = 104, .Caption = "0"});
 
     Label67 = new TLabel(TabSheet2, {.Left = 544, .Top = 16, .Caption = "Жизня"});
-    CGauge5 = new TCGauge(TabSheet2,
-                          {.Left = 440, .Top = 40, .Width = 249, .Height = 17, .ForeColor = clRed});
+    CGauge5 = new TCGauge(TabSheet2, {.Left = 440,
+                                      .Top = 40,
+                                      .Width = 249,
+                                      .Height = 17,
+                                      .AccessibleName = "Жизнь героя",
+                                      .ForeColor = clRed});
     Label65 = new TLabel(TabSheet2, {.Left = 696, .Top = 40, .Caption = "1000"});
     Label68 = new TLabel(TabSheet2, {.Left = 544, .Top = 64, .Caption = "Мана"});
-    CGauge6 = new TCGauge(
-        TabSheet2, {.Left = 440, .Top = 80, .Width = 249, .Height = 17, .ForeColor = clBlue});
+    CGauge6 = new TCGauge(TabSheet2, {.Left = 440,
+                                      .Top = 80,
+                                      .Width = 249,
+                                      .Height = 17,
+                                      .AccessibleName = "Мана героя",
+                                      .ForeColor = clBlue});
     Label66 = new TLabel(TabSheet2, {.Left = 696, .Top = 80, .Caption = "1000"});
 }

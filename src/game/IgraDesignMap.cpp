@@ -7,6 +7,7 @@ void TGame::CreateMapPage() {
                                     .Top = 0,
                                     .Width = 400,
                                     .Height = 400,
+                                    .AccessibleName = "Карта",
                                     .OnClick = Event(&TGame::Image1Click),
                                     .OnMouseMove = Event(&TGame::Image1MouseMove)});
 }

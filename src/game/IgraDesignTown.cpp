@@ -16,9 +16,13 @@ void TGame::CreateTownPage() {
                                       .Caption = "Купить зелье",
                                       .OnClick = Event(&TGame::Button4Click),
                                       .OnMouseMove = Event(&TGame::Button4MouseMove)});
-    ProgressBar1 = new TProgressBar(
-        TabSheet3,
-        {.Left = 136, .Top = 24, .Width = 385, .Height = 17, .Visible = false, .MaxValue = 1000});
+    ProgressBar1 = new TProgressBar(TabSheet3, {.Left = 136,
+                                                .Top = 24,
+                                                .Width = 385,
+                                                .Height = 17,
+                                                .AccessibleName = "Ход работы",
+                                                .Visible = false,
+                                                .MaxValue = 1000});
     Label55 = new TLabel(TabSheet3, {.Left = 144, .Top = 56, .Caption = "Ваши деньги"});
     Label56 = new TLabel(TabSheet3, {.Left = 240, .Top = 56, .Caption = "0"});
 }

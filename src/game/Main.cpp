@@ -43,11 +43,21 @@ bool ReportSpriteFailure() {
     return true;
 }
 
+QIcon GameIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 int GameMain(int argc, char** argv) {
     if (!PrepareWindowSystem(argc, argv)) return 1;
     Randomize();
     TApplication application(argc, argv);
     application.setApplicationDisplayName("Grimhollow");
+    application.setWindowIcon(GameIcon());
+    // Names the desktop entry, whose icon Wayland compositors show.
+    application.setDesktopFileName("org.grimhollow.Grimhollow");
     if (ReportSpriteFailure()) return 1;
     try {
         Application->Initialize();

@@ -4,6 +4,8 @@
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
+#include <QIcon>
+
 class TMenuForm : public TForm {
 public:
     TMenuForm();
@@ -31,5 +33,8 @@ void CreateForms();
 // Reports, in a message box and on standard error, a sprite the hero could not load at start-up;
 // true when there was one and the game cannot start.
 bool ReportSpriteFailure();
+// The program's icon at the sizes window managers show, carried inside the program so that its
+// windows have it also when it is not installed.
+QIcon GameIcon();
 // The whole program: seed, windows, event loop; 1 when the sprites failed.
 int GameMain(int argc, char** argv);

@@ -49,7 +49,12 @@ void TNGForm::CreateControls() {
                                .Top = 136,
                                .Caption = "Введите имя:",
                                .OnMouseMove = Event(&TNGForm::Label1MouseMove)});
-    Edit1 = new TEdit(this, {.Left = 8, .Top = 152, .Width = 121, .Height = 21, .Text = "Игрок"});
+    Edit1 = new TEdit(this, {.Left = 8,
+                             .Top = 152,
+                             .Width = 121,
+                             .Height = 21,
+                             .Text = "Игрок",
+                             .AccessibleName = "Имя героя"});
     Button1 = new TButton(this, {.Left = 136,
                                  .Top = 152,
                                  .Width = 75,
@@ -57,7 +62,9 @@ void TNGForm::CreateControls() {
                                  .Caption = "Подтверждаю",
                                  .OnClick = Event(&TNGForm::Button1Click),
                                  .OnMouseMove = Event(&TNGForm::Button1MouseMove)});
-    Memo1 = new TMemo(this, {.Left = 216, .Top = 16, .Width = 185, .Height = 113});
+    Memo1 = new TMemo(
+        this,
+        {.Left = 216, .Top = 16, .Width = 185, .Height = 113, .AccessibleName = "Описание класса"});
     Timer1 = new TTimer(this, {.Interval = 500, .OnTimer = Event(&TNGForm::Timer1Timer)});
 
     SetTabOrder({Button1, RadioButton1, RadioButton2, RadioButton3, RadioButton4, Edit1, Memo1});

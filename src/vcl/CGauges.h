@@ -9,7 +9,8 @@
 // proportion to Progress over MaxValue, with the whole-number percentage centred on it in the
 // font's colour. Progress is kept within 0 and MaxValue: a progress cut by a small maximum stays
 // cut when the maximum grows, so callers set the maximum first. Writing a value the gauge already
-// holds costs nothing.
+// holds costs nothing. Assistive technology sees a progress bar with the gauge's value and range,
+// told of each change.
 class TCGauge : public TControlOf<QWidget> {
 public:
     TCGauge(QWidget* parent, const TProps& p);
@@ -26,6 +27,7 @@ protected:
 
 private:
     int Clamped(int value) const { return std::max(0, std::min(value, maxValue)); }
+    void ValueChanged();
 
     int maxValue;
     int progress = 0;

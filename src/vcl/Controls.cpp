@@ -18,6 +18,7 @@ void TControl::ApplyCommon(const TProps& p) {
     const QSize size = self->size();
     self->setGeometry(p.Left, p.Top, p.Width >= 0 ? p.Width : size.width(),
                       p.Height >= 0 ? p.Height : size.height());
+    if (!p.AccessibleName.isEmpty()) self->setAccessibleName(p.AccessibleName);
     OnClick = p.OnClick;
     OnMouseMove = p.OnMouseMove;
     SetVisible(p.Visible);

@@ -65,6 +65,9 @@ struct TProps {
     int Height = -1;
     QString Caption{};
     QString Text{};
+    // What assistive technology calls a control that shows no text of its own; a caption is its
+    // own name.
+    QString AccessibleName{};
     TFont Font{};
     TColor Color = clDefault;
     bool Visible = true;
