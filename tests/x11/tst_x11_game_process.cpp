@@ -50,7 +50,7 @@ void X11GameProcess::aGameTitledByItsCaptionsEndsWithTheHerosDeath() {
     const WId dialog = XWaitForWindow("Создание персонажа");
     QVERIFY2(dialog, "no window titled exactly \"Создание персонажа\"");
     QCOMPARE(XProperty(dialog, "_NET_WM_NAME"), QString("\"Создание персонажа\""));
-    ClickIn(dialog, InWindow(NGForm->RadioButton4, QPoint(8, 8))); // "Маг": the weakest life
+    ClickIn(dialog, InWindow(NGForm->RadioButton4)); // "Маг": the weakest life
     ClickIn(dialog, InWindow(NGForm->Button1));
     const WId window = XWaitForWindow("Grimhollow");
     QVERIFY2(window, "no game window titled exactly \"Grimhollow\"");
