@@ -110,7 +110,7 @@ QImage XScreenshot(const QString& name) {
 }
 
 void WhenModal(TForm* form, std::function<void()> steps) {
-    auto* poll = new QTimer();
+    auto* poll = new QTimer(form);
     QObject::connect(poll, &QTimer::timeout, [poll, form, steps = std::move(steps)] {
         if (QApplication::activeModalWidget() != form || !form->isActiveWindow()) return;
         poll->stop();
