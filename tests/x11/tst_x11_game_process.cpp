@@ -46,6 +46,17 @@ void X11GameProcess::aGameTitledByItsCaptionsEndsWithTheHerosDeath() {
 
     const WId menu = XWaitForWindow("Меню");
     QVERIFY2(menu, "no window titled exactly \"Меню\"");
+    // Help and options, each left with the keyboard.
+    const std::pair<TButton*, QString> dialogs[] = {{MenuForm->Button3, "Помощь"},
+                                                    {MenuForm->Button5, "Опции"}};
+    for (const auto& [button, title] : dialogs) {
+        ClickIn(menu, InWindow(button));
+        const WId shown = XWaitForWindow(title);
+        QVERIFY2(shown, qPrintable("no window titled exactly " + title));
+        QCOMPARE(XProperty(shown, "_NET_WM_NAME"), '"' + title + '"');
+        XKey(title == "Помощь" ? "Tab Return" : "Return");
+        QTRY_VERIFY(XFindWindows(title).isEmpty());
+    }
     ClickIn(menu, InWindow(MenuForm->Button1));
     const WId dialog = XWaitForWindow("Создание персонажа");
     QVERIFY2(dialog, "no window titled exactly \"Создание персонажа\"");
