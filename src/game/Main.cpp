@@ -50,21 +50,25 @@ QIcon GameIcon() {
     return icon;
 }
 
-int GameMain(int argc, char** argv) {
-    if (!PrepareWindowSystem(argc, argv)) return 1;
-    Randomize();
-    TApplication application(argc, argv);
-    application.setApplicationDisplayName("Grimhollow");
-    application.setWindowIcon(GameIcon());
-    // Names the desktop entry, whose icon Wayland compositors show.
-    application.setDesktopFileName("org.grimhollow.Grimhollow");
-    if (ReportSpriteFailure()) return 1;
+void RunGame() {
     try {
         Application->Initialize();
         CreateForms();
         Application->Run();
-    } catch (const std::exception& e) {
-        Application->ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Application->ShowException(CaughtExceptionMessage());
     }
+}
+
+int GameMain(int argc, char** argv) {
+    if (!PrepareWindowSystem(argc, argv)) return 1;
+    Randomize();
+    TApplication application(argc, argv);
+    application.Title = "Grimhollow";
+    application.setWindowIcon(GameIcon());
+    // Names the desktop entry, whose icon Wayland compositors show.
+    application.setDesktopFileName("org.grimhollow.Grimhollow");
+    if (ReportSpriteFailure()) return 1;
+    RunGame();
     return 0;
 }

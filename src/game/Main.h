@@ -36,5 +36,8 @@ bool ReportSpriteFailure();
 // The program's icon at the sizes window managers show, carried inside the program so that its
 // windows have it also when it is not installed.
 QIcon GameIcon();
+// Initialises the application, creates the windows and runs the event loop. An exception that
+// escapes them is shown in the exception box, with an empty message when it is not a standard one.
+void RunGame();
 // The whole program: seed, windows, event loop; 1 when the sprites failed.
 int GameMain(int argc, char** argv);

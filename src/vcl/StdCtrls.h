@@ -24,10 +24,14 @@ private:
     bool autoSize;
 };
 
+// Space and Return click it while it holds the keyboard.
 class TButton : public TControlOf<QPushButton> {
 public:
     TButton(QWidget* parent, const TProps& p);
     QString Caption() const { return text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class TEdit : public TControlOf<QLineEdit> {
@@ -36,6 +40,7 @@ public:
     QString Text() const { return text(); }
 };
 
+// Tab moves on along the tab order rather than into the text.
 class TMemo : public TControlOf<QPlainTextEdit> {
 public:
     TMemo(QWidget* parent, const TProps& p);
@@ -45,11 +50,15 @@ public:
     void AddLine(const QString& line) { appendPlainText(line); }
 };
 
-// OnClick runs when the button becomes checked, not when a checked button is clicked again.
+// OnClick runs when the button becomes checked, not when a checked button is clicked again. A
+// click anywhere on the control counts, not only on its circle and caption as in Qt.
 class TRadioButton : public TControlOf<QRadioButton> {
 public:
     TRadioButton(QWidget* parent, const TProps& p);
     bool Checked() const { return isChecked(); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class TGroupBox : public TControlOf<QGroupBox> {
