@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -88,15 +89,24 @@ double PeakMiB(qint64 pid) {
     return 0;
 }
 
-// Time spent on a CPU by all the process's threads, in nanoseconds.
-double CpuNs(qint64 pid) {
+// Nanoseconds each of the process's threads has spent on a CPU.
+QHash<QString, double> CpuNsByThread(qint64 pid) {
     const QDir tasks(QString("/proc/%1/task").arg(pid));
-    double total = 0;
+    QHash<QString, double> used;
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile schedstat(tasks.filePath(task + "/schedstat"));
         if (schedstat.open(QIODevice::ReadOnly))
-            total += schedstat.readAll().split(' ').first().toDouble();
+            used[task] = schedstat.readAll().split(' ').first().toDouble();
     }
+    return used;
+}
+
+// What the threads alive at the end used since `before`; a thread that ended meanwhile is lost.
+double CpuNsSince(const QHash<QString, double>& before, qint64 pid) {
+    double total = 0;
+    const QHash<QString, double> after = CpuNsByThread(pid);
+    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+        total += it.value() - before.value(it.key(), 0);
     return total;
 }
 
@@ -116,9 +126,9 @@ bool MeasureRun(TProgram& program, const TOptions& options) {
     program.peakMiB.push_back(PeakMiB(process.processId()));
     QProcess::execute("xdotool", {"mousemove", opened->at(0), opened->at(1)});
     Sleep(2);
-    const double before = CpuNs(process.processId());
+    const QHash<QString, double> before = CpuNsByThread(process.processId());
     Sleep(options.idleSeconds);
-    const double used = CpuNs(process.processId()) - before;
+    const double used = CpuNsSince(before, process.processId());
     program.idlePercent.push_back(used / (options.idleSeconds * 1e9) * 100);
     Stop(process);
     return true;
