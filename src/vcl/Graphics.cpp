@@ -1,7 +1,9 @@
 #include "Graphics.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -49,6 +51,17 @@ bool HoldsAllPixelRows(const QByteArray& bmp) {
     return bmp.size() >= pixelsAt + rowBytes * qAbs(qint64(height));
 }
 
+// Qt's own BMP decoder, asked for by name: left to find the format, the reader loads every
+// image plugin (gif, ico, jpeg) to ask each whether it knows the data.
+bool DecodeBmp(const QByteArray& data, QImage& image) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read(&image);
+}
+
 QImage ReadBmp(const QString& fileName) {
     QFile file(fileName);
     if (!file.exists()) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
@@ -60,7 +73,7 @@ QImage ReadBmp(const QString& fileName) {
     if (!data.startsWith("BM"))
         throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(fileName));
     QImage image;
-    if (!HoldsAllPixelRows(data) || !image.loadFromData(data, "BMP"))
+    if (!HoldsAllPixelRows(data) || !DecodeBmp(data, image))
         throw EInvalidGraphic(QString("рисунок BMP «%1» обрезан или испорчен").arg(fileName));
     return image.convertToFormat(QImage::Format_RGB32);
 }
