@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation fonts-urw-base35)
+# Only the tests need these: a private X server and real pointer moves on it.
+test_packages=(xvfb xauth xdotool)
 missing=()
-for package in "${packages[@]}"; do
+for package in "${packages[@]}" "${test_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
