@@ -142,10 +142,13 @@ bool MeasureStart(TProgram& program) {
     return start.has_value();
 }
 
+enum TTarget { kRatio, kAbsolute };
+
 void PrintRow(const char* figure, const char* unit, const std::vector<double>& game,
-              const std::vector<double>& bare, const char* target) {
+              const std::vector<double>& bare, TTarget kind, const char* target) {
     const double g = Median(game), b = Median(bare);
-    const QString ratio = b > 0 ? QString::number(g / b, 'f', 2) + 'x' : QString("-");
+    const QString ratio =
+        kind == kRatio && b > 0 ? QString::number(g / b, 'f', 2) + 'x' : QString("-");
     std::printf("%-34s %9.3f %9.3f %8s   %s\n", qPrintable(QString("%1 (%2)").arg(figure, unit)), g,
                 b, qPrintable(ratio), target);
 }
@@ -186,8 +189,9 @@ int main(int argc, char** argv) {
     std::printf("medians of %d starts and %d runs, idle over %d s\n", options.starts, options.runs,
                 options.idleSeconds);
     std::printf("%-34s %9s %9s %8s   %s\n", "figure", "game", "bare", "ratio", "target");
-    PrintRow("start to first painted window", "ms", game.startMs, bare.startMs, "<= 1.3x");
-    PrintRow("peak memory 5 s after opening", "MiB", game.peakMiB, bare.peakMiB, "<= 1.2x");
-    PrintRow("CPU while idle", "% of a core", game.idlePercent, bare.idlePercent, "game <= 0.15 %");
+    PrintRow("start to first painted window", "ms", game.startMs, bare.startMs, kRatio, "<= 1.3x");
+    PrintRow("peak memory 5 s after opening", "MiB", game.peakMiB, bare.peakMiB, kRatio, "<= 1.2x");
+    PrintRow("CPU while idle", "% of a core", game.idlePercent, bare.idlePercent, kAbsolute,
+             "game <= 0.15 %");
     return 0;
 }
