@@ -93,7 +93,7 @@ QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour) 
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap* Graphic) {
-    const QRect part = VisiblePart(X, Y, Graphic->size);
+    const QRect part = VisiblePart(X, Y, QSize(Graphic->Width(), Graphic->Height()));
     if (!part.isEmpty()) Put(X, Y, Graphic->Drawn(part), part);
 }
 

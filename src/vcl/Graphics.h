@@ -93,7 +93,6 @@ public:
 
 private:
     friend class TBitmapCanvas;
-    friend class TCanvas;
     void SetSize(int width, int height);
     // Holds at least the pixels of `area` in memory.
     void Hold(const QRect& area) const;

@@ -19,7 +19,8 @@ QString FirstInstalledFamily(const QString& name) {
 // for each new style and script before it tries the substitutes, a millisecond or more a font.
 // The label's own font is then resolved when it is first drawn, not while the windows are made.
 const QFontMetrics& SharedMetrics(const QFont& font) {
-    // Never freed: fonts must not outlive the application object at exit.
+    // Never freed: a font destroyed after the application object would reach for Qt's font
+    // cache, gone by then.
     static auto& shared = *new QHash<QString, QFontMetrics>();
     auto found = shared.constFind(font.key());
     if (found == shared.constEnd()) {
