@@ -41,6 +41,7 @@ private slots:
     void initTestCase();
     void readingFollowsThePointer_data();
     void readingFollowsThePointer();
+    void windowHiddenUnderThePointer();
     void hintOpensAtTheRestingPointer();
 
 private:
@@ -81,6 +82,21 @@ void PointerOnX::readingFollowsThePointer() {
     QCOMPARE(GetCursorPos(), AsPoint(QCursor::pos()));
     QTest::qWait(100); // at rest, the reading stays
     QCOMPARE(GetCursorPos(), AsPoint(to));
+}
+
+// The pointer stays where it was; the window it was in is gone, so its later moves outside every
+// window must still be read.
+void PointerOnX::windowHiddenUnderThePointer() {
+    const QPoint inside = second.mapToGlobal(QPoint(50, 50));
+    MovePointer(inside);
+    QTRY_COMPARE(GetCursorPos(), AsPoint(inside));
+    second.Close();
+    QTest::qWait(100);
+    QCOMPARE(GetCursorPos(), AsPoint(inside));
+    MovePointer(inside + QPoint(7, 3));
+    QTRY_COMPARE(GetCursorPos(), AsPoint(inside + QPoint(7, 3)));
+    second.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
 }
 
 // A person's path: onto the elf's radio button of the dialog, where the pointer then rests.
