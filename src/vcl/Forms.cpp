@@ -41,6 +41,7 @@ void TForm::ApplyForm(const TFormProps& p) {
         p.ClientHeight >= 0 ? p.ClientHeight : p.Height - 2 * kFrameWidth - kCaptionHeight;
     setFixedSize(w, h);
     centreOnShow = p.Position == poDesktopCenter;
+    toolWindow = p.BorderStyle == bsToolWindow;
     OnShow = p.OnShow;
     OnDeactivate = p.OnDeactivate;
     OnClick = p.OnClick;
@@ -48,6 +49,7 @@ void TForm::ApplyForm(const TFormProps& p) {
     OnKeyDown = p.OnKeyDown;
     OnKeyUp = p.OnKeyUp;
     OnWindowDeactivate = p.OnWindowDeactivate;
+    OnKeyboardToControl = p.OnKeyboardToControl;
 }
 
 void TForm::SetVisible(bool value) {
@@ -59,6 +61,7 @@ void TForm::SetVisible(bool value) {
 
 void TForm::Show() {
     if (isVisible()) raise();
+    if (!windowHandle()) CreateWindowHandle();
     TakeInputBesideModal();
     shownOver = QApplication::activeWindow();
     show();
@@ -119,8 +122,21 @@ void TForm::CentreOnScreen() {
 void TForm::TakeInputBesideModal() {
     const QWidget* modal = QApplication::activeModalWidget();
     QWindow* parent = modal && modal != this ? modal->windowHandle() : nullptr;
-    winId();
     windowHandle()->setTransientParent(parent);
+}
+
+// Window managers such as openbox draw minimise and maximise buttons on a utility window whatever
+// its hints allow; typed as a toolbar, a tool window keeps only its close box. Qt's xcb platform
+// reads the type from this property when the window's flags change.
+void TForm::CreateWindowHandle() {
+    winId();
+    if (!toolWindow) return;
+    constexpr int kXcbToolbarType = 0x08;
+    QWindow* window = windowHandle();
+    window->setProperty("_q_xcb_wm_window_type", kXcbToolbarType);
+    const Qt::WindowFlags flags = window->flags();
+    window->setFlags(flags | Qt::WindowContextHelpButtonHint);
+    window->setFlags(flags);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {
@@ -135,6 +151,11 @@ void TForm::changeEvent(QEvent* e) {
     // Only another window of the program taking over counts, not switching to another program.
     const QWidget* active = QApplication::activeWindow();
     if (active && active != this) Fire(OnDeactivate, this);
+}
+
+void TForm::focusOutEvent(QFocusEvent* e) {
+    TControlOf::focusOutEvent(e);
+    if (isAncestorOf(QApplication::focusWidget())) Fire(OnKeyboardToControl, this);
 }
 
 bool TForm::HoldsKeyboard() const {
@@ -209,3 +230,13 @@ void TApplication::ShowException(const QString& message) {
 }
 
 void ShowHandlerException(const QString& message) { Application->ShowException(message); }
+
+QString CaughtExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
