@@ -85,10 +85,6 @@ void X11Windows::titlesAreTheCaptions() {
 
 // openbox draws what it decides, whatever the hints say: count the buttons it drew.
 void X11Windows::menuOffersOnlyItsCloseBox() {
-    const QStringList allowed = XProperty(MenuForm->winId(), "_NET_WM_ALLOWED_ACTIONS").split(", ");
-    QVERIFY(allowed.contains("_NET_WM_ACTION_CLOSE"));
-    QVERIFY(!allowed.contains("_NET_WM_ACTION_MINIMIZE"));
-    QVERIFY(!allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"));
     const QStringList extents = XProperty(MenuForm->winId(), "_NET_FRAME_EXTENTS").split(", ");
     QCOMPARE(extents.size(), 4);
     const int titleHeight = extents[2].toInt();
@@ -97,6 +93,10 @@ void X11Windows::menuOffersOnlyItsCloseBox() {
     const QImage screen = XScreenshot("x11_menu_frame");
     // The close box's two sides; minimise and maximise would add two each.
     QCOMPARE(ButtonEdgesRightOfTheTitle(screen, client, titleHeight), 2);
+    const QStringList allowed = XProperty(MenuForm->winId(), "_NET_WM_ALLOWED_ACTIONS").split(", ");
+    QVERIFY(allowed.contains("_NET_WM_ACTION_CLOSE"));
+    QVERIFY(!allowed.contains("_NET_WM_ACTION_MINIMIZE"));
+    QVERIFY(!allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"));
 }
 
 // "Воин" by a click; then a click in the memo, Tab to "Подтверждаю" and Return confirm.

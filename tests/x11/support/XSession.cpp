@@ -3,6 +3,7 @@
 #include "GrimTest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -64,6 +65,28 @@ QPoint XClientOrigin(WId window) {
         return pattern.match(info).captured(1).toInt();
     };
     return {number("Absolute upper-left X"), number("Absolute upper-left Y")};
+}
+
+QList<WId> XFindWindows(const QString& title) {
+    QProcess search; // finding none is an answer, not a failure
+    search.start("xdotool", {"search", "--onlyvisible", "--name",
+                             '^' + QRegularExpression::escape(title) + '$'});
+    search.waitForFinished(10000);
+    QList<WId> windows;
+    for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) windows << line.trimmed().toULongLong();
+    return windows;
+}
+
+WId XWaitForWindow(const QString& title, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const QList<WId> windows = XFindWindows(title);
+        if (!windows.isEmpty()) return windows.first();
+        QTest::qWait(50);
+    } while (waited.elapsed() < timeoutMs);
+    return 0;
 }
 
 WindowManager::WindowManager() {

@@ -30,6 +30,11 @@ QString XProperty(WId window, const QString& property);
 // The position of a window's client area on the screen, from the X server.
 QPoint XClientOrigin(WId window);
 
+// The shown windows whose title is exactly `title`, of any program on the test's X server.
+QList<WId> XFindWindows(const QString& title);
+// Waits until a window with that title is shown, and returns it; 0 after `timeoutMs`.
+WId XWaitForWindow(const QString& title, int timeoutMs = 5000);
+
 // openbox manages the windows of the test's X server while this lives.
 class WindowManager {
 public:
