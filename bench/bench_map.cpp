@@ -3,7 +3,9 @@
 
 #include "BenchMain.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstring>
 
@@ -31,14 +33,34 @@ void CopyFrameOnce(benchmark::State& state) {
 }
 BENCHMARK(CopyFrameOnce);
 
-// With the map page on screen: the frame and the repaint it asks for.
+// Counts the paint events of a widget.
+class TPaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// With the map page on screen: the frame and the repaint it asks for. A window paints only once
+// it is exposed; "paints" tells that every iteration did.
 void DrawMapAndRepaint(benchmark::State& state) {
     Game->Show();
     Game->PageControl1->SetActivePageIndex(0);
+    while (!Game->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    TPaintCount count;
+    Game->Image1->installEventFilter(&count);
     for (auto _ : state) {
         DrawMap();
         Game->Image1->repaint();
     }
+    Game->Image1->removeEventFilter(&count);
+    state.counters["paints"] = benchmark::Counter(count.paints, benchmark::Counter::kAvgIterations);
     Game->Close();
 }
 BENCHMARK(DrawMapAndRepaint);

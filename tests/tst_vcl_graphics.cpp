@@ -6,6 +6,7 @@
 #include "vcl/ImgList.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -44,6 +45,9 @@ private slots:
     void opaqueDrawCopiesEveryPixel();
     void drawingIsClippedToTheTarget();
     void sizeGrowsInWhiteAndKeepsPixels();
+    void largeBitmapHoldsOnlyWhatIsDrawnOrRead();
+    void copiesOfAnyAreaGiveTheWholePicturesPixels_data();
+    void copiesOfAnyAreaGiveTheWholePicturesPixels();
     void assignTakesPictureAndTransparency();
     void loadFailuresNameFileAndFault_data();
     void loadFailuresNameFileAndFault();
@@ -142,6 +146,82 @@ void VclGraphics::sizeGrowsInWhiteAndKeepsPixels() {
     QCOMPARE(bitmap.Width(), 600);
     QCOMPARE(PixelOf(bitmap.Image(), 10, 10), 0xFF0000u);
     QCOMPARE(PixelOf(bitmap.Image(), 550, 10), 0xFFFFFFu);
+}
+
+void VclGraphics::largeBitmapHoldsOnlyWhatIsDrawnOrRead() {
+    TBitmap map;
+    map.LoadFromFile(WriteBmp(dir, "map200.bmp", Filled(200, 200, qRgb(0, 128, 0))));
+    TBitmap buffer;
+    buffer.SetHeight(1000);
+    buffer.SetWidth(1000);
+    QCOMPARE(buffer.Held(), QSize(0, 0));
+    buffer.Canvas()->Draw(0, 0, &map);
+    QCOMPARE(buffer.Held(), QSize(200, 200));
+    TBitmap view;
+    view.SetWidth(400);
+    view.SetHeight(400);
+    view.Canvas()->Draw(0, 0, &buffer);
+    QCOMPARE(buffer.Held(), QSize(400, 400)); // what the view read
+    QCOMPARE(buffer.Width(), 1000);
+    QCOMPARE(buffer.Height(), 1000);
+    QCOMPARE(PixelOf(view.Image(), 199, 199), 0x008000u);
+    QCOMPARE(PixelOf(view.Image(), 200, 199), 0xFFFFFFu);
+    QCOMPARE(PixelOf(view.Image(), 399, 399), 0xFFFFFFu);
+}
+
+void VclGraphics::copiesOfAnyAreaGiveTheWholePicturesPixels_data() {
+    QTest::addColumn<QPoint>("drawAt");
+    QTest::addColumn<QSize>("targetSize");
+    QTest::addColumn<bool>("transparent");
+    for (const bool transparent : {false, true}) {
+        const char* kind = transparent ? ", transparent" : ", opaque";
+        QTest::addRow("top-left%s", kind) << QPoint(0, 0) << QSize(400, 400) << transparent;
+        QTest::addRow("far corner%s", kind) << QPoint(-890, -940) << QSize(120, 70) << transparent;
+        QTest::addRow("past the edge%s", kind)
+            << QPoint(-990, -985) << QSize(30, 30) << transparent;
+        QTest::addRow("into the target%s", kind)
+            << QPoint(50, 60) << QSize(100, 100) << transparent;
+        QTest::addRow("middle%s", kind) << QPoint(-480, -500) << QSize(60, 40) << transparent;
+    }
+}
+
+// Whatever part of a large bitmap is held in memory, drawing it shows the pixels a whole white
+// picture with the same drawings would show.
+void VclGraphics::copiesOfAnyAreaGiveTheWholePicturesPixels() {
+    QFETCH(QPoint, drawAt);
+    QFETCH(QSize, targetSize);
+    QFETCH(bool, transparent);
+    QImage pattern = Filled(30, 20, qRgb(0, 0, 200));
+    pattern.setPixel(3, 4, qRgb(255, 255, 255));
+    pattern.setPixel(29, 19, qRgb(10, 250, 10));
+    TBitmap drawing;
+    drawing.LoadFromFile(WriteBmp(dir, "pattern.bmp", pattern));
+    const QList<QPoint> drawnAt = {{5, 7}, {900, 950}, {985, 990}};
+    QImage whole = Filled(1000, 1000, qRgb(255, 255, 255));
+    TBitmap large;
+    large.SetTransparent(transparent);
+    large.SetHeight(1000);
+    large.SetWidth(1000);
+    for (const QPoint at : drawnAt) {
+        large.Canvas()->Draw(at.x(), at.y(), &drawing);
+        QPainter(&whole).drawImage(at, pattern);
+    }
+
+    TBitmap target;
+    target.LoadFromFile(WriteBmp(dir, "target.bmp",
+                                 Filled(targetSize.width(), targetSize.height(), qRgb(255, 0, 0))));
+    target.Canvas()->Draw(drawAt.x(), drawAt.y(), &large);
+
+    QImage expected = Filled(targetSize.width(), targetSize.height(), qRgb(255, 0, 0));
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QPoint from = QPoint(x, y) - drawAt;
+            if (!whole.rect().contains(from)) continue;
+            const QRgb pixel = whole.pixel(from);
+            if (!transparent || pixel != qRgb(255, 255, 255)) expected.setPixel(x, y, pixel);
+        }
+    QCOMPARE(target.Image(), expected);
+    QCOMPARE(large.Image(), whole);
 }
 
 void VclGraphics::assignTakesPictureAndTransparency() {

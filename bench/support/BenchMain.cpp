@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 int RunGameBenchmarks(int argc, char** argv, const std::function<void()>& prepare) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise, e.g. QT_QPA_PLATFORM=xcb under xvfb-run.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     application.Initialize();
     CreateForms();

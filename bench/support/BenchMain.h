@@ -1,5 +1,5 @@
 // The benchmarks' common start: the game's windows, built as start-up does, on the offscreen
-// platform.
+// platform unless QT_QPA_PLATFORM names another.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,9 @@
 #include "Graphics.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -49,6 +51,17 @@ bool HoldsAllPixelRows(const QByteArray& bmp) {
     return bmp.size() >= pixelsAt + rowBytes * qAbs(qint64(height));
 }
 
+// Qt's own BMP decoder, asked for by name: left to find the format, the reader loads every
+// image plugin (gif, ico, jpeg) to ask each whether it knows the data.
+bool DecodeBmp(const QByteArray& data, QImage& image) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read(&image);
+}
+
 QImage ReadBmp(const QString& fileName) {
     QFile file(fileName);
     if (!file.exists()) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
@@ -60,7 +73,7 @@ QImage ReadBmp(const QString& fileName) {
     if (!data.startsWith("BM"))
         throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(fileName));
     QImage image;
-    if (!HoldsAllPixelRows(data) || !image.loadFromData(data, "BMP"))
+    if (!HoldsAllPixelRows(data) || !DecodeBmp(data, image))
         throw EInvalidGraphic(QString("рисунок BMP «%1» обрезан или испорчен").arg(fileName));
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -79,16 +92,32 @@ QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour) 
     return result;
 }
 
-void TCanvas::Draw(int X, int Y, const TBitmap* Graphic) { Paint(X, Y, Graphic->Drawn()); }
-
-void TCanvas::Paint(int X, int Y, const QImage& picture) {
-    QImage& target = Surface();
-    if (target.isNull() || picture.isNull()) return;
-    QPainter(&target).drawImage(X, Y, picture);
-    Changed(QRect(X, Y, picture.width(), picture.height()) & target.rect());
+void TCanvas::Draw(int X, int Y, const TBitmap* Graphic) {
+    const QRect part = VisiblePart(X, Y, QSize(Graphic->Width(), Graphic->Height()));
+    if (!part.isEmpty()) Put(X, Y, Graphic->Drawn(part), part);
 }
 
-QImage& TBitmapCanvas::Surface() { return owner->image; }
+void TCanvas::Paint(int X, int Y, const QImage& picture) {
+    const QRect part = VisiblePart(X, Y, picture.size());
+    if (!part.isEmpty()) Put(X, Y, picture, part);
+}
+
+QRect TCanvas::VisiblePart(int X, int Y, QSize size) const {
+    return (QRect(QPoint(X, Y), size) & QRect(QPoint(0, 0), Extent())).translated(-X, -Y);
+}
+
+void TCanvas::Put(int X, int Y, const QImage& picture, const QRect& part) {
+    const QRect area = part.translated(X, Y);
+    QPainter(&Surface(area)).drawImage(area.topLeft(), picture, part);
+    Changed(area);
+}
+
+QSize TBitmapCanvas::Extent() const { return owner->size; }
+
+QImage& TBitmapCanvas::Surface(const QRect& area) {
+    owner->Hold(area);
+    return owner->image;
+}
 
 void TBitmapCanvas::Changed(const QRect&) { owner->Changed(); }
 
@@ -117,20 +146,37 @@ void TBitmap::Assign(const TBitmap* Source) {
     transparentColor = Source->transparentColor;
 }
 
+const QImage& TBitmap::Image() const {
+    Hold(QRect(QPoint(0, 0), size));
+    return image;
+}
+
+const QImage& TBitmap::Drawn(const QRect& area) const {
+    Hold(area);
+    return transparent ? masked : image;
+}
+
 void TBitmap::SetSize(int width, int height) {
     if (QSize(width, height) == size) return;
-    QImage resized;
-    if (width > 0 && height > 0) {
-        resized = QImage(width, height, QImage::Format_RGB32);
-        resized.fill(Qt::white);
-        if (!image.isNull()) QPainter(&resized).drawImage(0, 0, image);
-    }
     size = QSize(width, height);
-    image = resized;
+    // Growing adds only white, which needs no memory yet.
+    if (!image.isNull() && !QRect(QPoint(0, 0), size).contains(image.rect()))
+        image = size.isEmpty() ? QImage() : image.copy(image.rect() & QRect(QPoint(0, 0), size));
     Changed();
 }
 
-void TBitmap::Changed() {
+void TBitmap::Hold(const QRect& area) const {
+    const QSize held =
+        image.size().expandedTo(QSize(area.right() + 1, area.bottom() + 1)).boundedTo(size);
+    if (held == image.size() || held.isEmpty()) return;
+    QImage grown(held, QImage::Format_RGB32);
+    grown.fill(Qt::white);
+    if (!image.isNull()) QPainter(&grown).drawImage(0, 0, image);
+    image = grown;
+    Changed();
+}
+
+void TBitmap::Changed() const {
     if (!transparent || image.isNull()) {
         masked = QImage();
         return;
@@ -140,7 +186,9 @@ void TBitmap::Changed() {
 
 TControlCanvas::TControlCanvas(TControl* control) : frame(new TKeptFrame(control->Widget())) {}
 
-QImage& TControlCanvas::Surface() { return frame->frame; }
+QSize TControlCanvas::Extent() const { return frame->frame.size(); }
+
+QImage& TControlCanvas::Surface(const QRect&) { return frame->frame; }
 
 void TControlCanvas::Changed(const QRect& area) {
     frame->drawn += area;

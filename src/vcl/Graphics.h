@@ -28,13 +28,19 @@ public:
 
 protected:
     TCanvas() = default;
-    virtual QImage& Surface() = 0;
+    virtual QSize Extent() const = 0;
+    // The surface's pixels, holding at least `area`.
+    virtual QImage& Surface(const QRect& area) = 0;
     // The area just drawn, already clipped to the surface.
     virtual void Changed(const QRect& area) = 0;
 
 private:
     friend class TImageList;
     void Paint(int X, int Y, const QImage& picture);
+    // The part of a picture of `size`, in its own coordinates, that falls on the surface when its
+    // top-left corner is at (X, Y).
+    QRect VisiblePart(int X, int Y, QSize size) const;
+    void Put(int X, int Y, const QImage& picture, const QRect& part);
 };
 
 // What is drawn on a bitmap's canvas changes the bitmap's picture.
@@ -43,14 +49,17 @@ public:
     explicit TBitmapCanvas(TBitmap* owner) : owner(owner) {}
 
 protected:
-    QImage& Surface() override;
+    QSize Extent() const override;
+    QImage& Surface(const QRect& area) override;
     void Changed(const QRect& area) override;
 
 private:
     TBitmap* owner;
 };
 
-// A picture in memory. New pixels, when it grows, are white.
+// A picture in memory. New pixels, when it grows, are white. Only the top-left part that has
+// been drawn on or read is held in memory; the rest is white until then, so a large bitmap of
+// which little is used costs little.
 class TBitmap {
 public:
     TBitmap() = default;
@@ -62,7 +71,7 @@ public:
     // Setting the size it already has does nothing; a new size keeps the pixels that still fit.
     void SetWidth(int value) { SetSize(value, Height()); }
     void SetHeight(int value) { SetSize(Width(), value); }
-    bool Empty() const { return image.isNull(); }
+    bool Empty() const { return size.isEmpty(); }
 
     bool Transparent() const { return transparent; }
     void SetTransparent(bool value);
@@ -76,20 +85,25 @@ public:
     void Assign(const TBitmap* Source);
     TCanvas* Canvas() { return &canvas; }
 
-    // The picture, and the picture as it is drawn: with the transparent colour left out.
-    const QImage& Image() const { return image; }
-    const QImage& Drawn() const { return transparent ? masked : image; }
+    // The whole picture, and the part of it held in memory.
+    const QImage& Image() const;
+    QSize Held() const { return image.size(); }
+    // The picture as it is drawn, with the transparent colour left out, holding at least `area`.
+    const QImage& Drawn(const QRect& area) const;
 
 private:
     friend class TBitmapCanvas;
     void SetSize(int width, int height);
+    // Holds at least the pixels of `area` in memory.
+    void Hold(const QRect& area) const;
     // Runs after every change of the picture or of the transparency, so that drawing finds the
     // transparent form made already.
-    void Changed();
+    void Changed() const;
 
     QSize size{0, 0};
-    QImage image;
-    QImage masked;
+    // Reading a part not held yet brings it into memory, white.
+    mutable QImage image;
+    mutable QImage masked;
     bool transparent = false;
     TColor transparentColor = clWhite;
     TBitmapCanvas canvas{this};
@@ -104,7 +118,8 @@ public:
     explicit TControlCanvas(TControl* control);
 
 protected:
-    QImage& Surface() override;
+    QSize Extent() const override;
+    QImage& Surface(const QRect& area) override;
     void Changed(const QRect& area) override;
 
 private:

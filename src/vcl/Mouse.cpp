@@ -1,15 +1,69 @@
 #include "Mouse.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QSinglePointEvent>
+#include <optional>
 
 namespace {
+
 TCursorSource cursorSource;
+
+// Where the pointer is, as the program's own windows are told by the pointer events they
+// receive, each of which carries the pointer's screen position. Asking the window system is a
+// round trip to the X server. The position is known from the pointer's entering one of the
+// windows, or any move or click there, until it leaves them; also forgotten when the program
+// stops being the active one, as another program may then hold the pointer (a grab), so that the
+// program's windows hear nothing of its moves, not even that it left.
+class TPointerWatch : public QObject {
+public:
+    std::optional<QPoint> known;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // The window gets every pointer event first, whichever widget it then goes to.
+        if (watched->isWindowType()) Track(e);
+        if (e->type() == QEvent::ApplicationDeactivate) known.reset();
+        return false;
+    }
+
+private:
+    void Track(const QEvent* e) {
+        switch (e->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            known = static_cast<const QSinglePointEvent*>(e)->globalPosition().toPoint();
+            break;
+        case QEvent::Leave:
+            known.reset();
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+TPointerWatch pointerWatch;
+
+// From the application object's construction on, so that no pointer event is missed.
+void WatchPointer() {
+    pointerWatch.known.reset();
+    QCoreApplication::instance()->installEventFilter(&pointerWatch);
 }
+Q_COREAPP_STARTUP_FUNCTION(WatchPointer)
+
+QPoint PointerPosition() { return pointerWatch.known ? *pointerWatch.known : QCursor::pos(); }
+
+} // namespace
 
 void SetCursorSource(TCursorSource source) { cursorSource = std::move(source); }
 
 TPoint GetCursorPos() {
     if (cursorSource) return cursorSource();
-    const QPoint pos = QCursor::pos();
+    const QPoint pos = PointerPosition();
     return {pos.x(), pos.y()};
 }

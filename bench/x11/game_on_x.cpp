@@ -1,0 +1,34 @@
+// The game as it starts, watched for the X11 benchmark: the menu's first paint, then the game
+// window opened the way a player opens it (new game, warrior, confirm). Nothing else differs
+// from build/bin/grimhollow: main() is the game's.
+#include "Probe.h"
+
+#include "game/Igra.h"
+#include "game/Main.h"
+#include "game/Newgame.h"
+
+#include <QTimer>
+
+namespace {
+
+void ConfirmAWarrior() {
+    NGForm->RadioButton1->click();
+    NGForm->Button1->click();
+    ReportOpened(Game);
+}
+
+void StartANewGame() {
+    // The dialog is modal: the choice is made from inside its loop.
+    QTimer::singleShot(0, ConfirmAWarrior);
+    MenuForm->Button1->click();
+}
+
+// Runs inside the application object's constructor, before any window exists.
+void Watch() { ReportFirstPaint(StartANewGame); }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qAddPreRoutine(Watch);
+    return GameMain(argc, argv);
+}

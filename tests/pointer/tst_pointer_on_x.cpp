@@ -1,0 +1,124 @@
+// GetCursorPos on a real X server while another client moves the pointer over the program's
+// windows, between them and outside them, and the hint opening where the pointer rests.
+#include "GrimTest.h"
+
+#include "game/Hints.h"
+#include "game/Igra.h"
+#include "game/Newgame.h"
+
+#include <QProcess>
+#include <QWindow>
+
+namespace {
+
+class TTestForm : public TForm {
+public:
+    explicit TTestForm(const QString& caption) {
+        ApplyForm({.Caption = caption, .ClientWidth = 200, .ClientHeight = 150});
+    }
+};
+
+// Moves the real pointer, as a mouse does, and waits until the server has done it.
+void MovePointer(QPoint to) {
+    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(to.x()),
+                                           QString::number(to.y())}),
+             0);
+}
+
+TPoint AsPoint(QPoint p) { return {p.x(), p.y()}; }
+
+} // namespace
+
+namespace QTest {
+template <> char* toString(const TPoint& p) {
+    return qstrdup(qPrintable(QString("(%1, %2)").arg(p.x).arg(p.y)));
+}
+} // namespace QTest
+
+class PointerOnX : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void readingFollowsThePointer_data();
+    void readingFollowsThePointer();
+    void windowHiddenUnderThePointer();
+    void hintOpensAtTheRestingPointer();
+
+private:
+    TTestForm first{"first"};
+    TTestForm second{"second"};
+};
+
+void PointerOnX::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    first.Show();
+    second.Show();
+    second.move(first.x() + 300, first.y());
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+}
+
+void PointerOnX::readingFollowsThePointer_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QPoint>("offset");
+    // In this order: each row starts where the one before left the pointer.
+    QTest::newRow("into the first window") << "first" << QPoint(20, 30);
+    QTest::newRow("within it") << "first" << QPoint(150, 100);
+    QTest::newRow("outside every window") << "" << QPoint(5, 5);
+    QTest::newRow("again outside") << "" << QPoint(40, 700);
+    QTest::newRow("into the second window") << "second" << QPoint(10, 10);
+    QTest::newRow("straight over to the first") << "first" << QPoint(100, 60);
+    QTest::newRow("to the screen's corner") << "" << QPoint(1023, 767);
+}
+
+void PointerOnX::readingFollowsThePointer() {
+    QFETCH(QString, over);
+    QFETCH(QPoint, offset);
+    QPoint to = offset;
+    if (over == "first") to = first.mapToGlobal(offset);
+    if (over == "second") to = second.mapToGlobal(offset);
+    MovePointer(to);
+    QTRY_COMPARE(GetCursorPos(), AsPoint(to));
+    QCOMPARE(GetCursorPos(), AsPoint(QCursor::pos()));
+    QTest::qWait(100); // at rest, the reading stays
+    QCOMPARE(GetCursorPos(), AsPoint(to));
+}
+
+// The pointer stays where it was; the window it was in is gone, so its later moves outside every
+// window must still be read.
+void PointerOnX::windowHiddenUnderThePointer() {
+    const QPoint inside = second.mapToGlobal(QPoint(50, 50));
+    MovePointer(inside);
+    QTRY_COMPARE(GetCursorPos(), AsPoint(inside));
+    second.Close();
+    QTest::qWait(100);
+    QCOMPARE(GetCursorPos(), AsPoint(inside));
+    MovePointer(inside + QPoint(7, 3));
+    QTRY_COMPARE(GetCursorPos(), AsPoint(inside + QPoint(7, 3)));
+    second.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+}
+
+// A person's path: onto the elf's radio button of the dialog, where the pointer then rests.
+void PointerOnX::hintOpensAtTheRestingPointer() {
+    BuildForms();
+    NGForm->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(NGForm));
+    const QPoint onElf = NGForm->RadioButton3->mapToGlobal(QPoint(30, 8));
+    MovePointer(onElf - QPoint(0, 3));
+    MovePointer(onElf);
+    QTRY_COMPARE(hintLines[0], QString("Эльф."));
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
+    QCOMPARE(hint->pos(), onElf);
+    QVERIFY(QTest::qWaitForWindowExposed(hint));
+
+    // The hint now lies under the pointer; a move there and back is seen through it too.
+    MovePointer(onElf + QPoint(4, 4));
+    QTRY_COMPARE(GetCursorPos(), AsPoint(onElf + QPoint(4, 4)));
+    hint->Close();
+    ClearHint();
+    NGForm->Close();
+}
+
+GRIM_TEST_MAIN(PointerOnX)
+#include "tst_pointer_on_x.moc"
