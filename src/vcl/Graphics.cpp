@@ -63,6 +63,13 @@ constexpr qint64 kMaxBmpBytes = 129 * 1024 * 1024;
 // what was opened, so a file swapped after the check cannot slip through, and opening never waits
 // (a named pipe with no writer would).
 QByteArray ReadPictureFile(const QString& fileName) {
+    // A picture carried inside the program (a Qt resource) is in memory already.
+    if (fileName.startsWith(u':')) {
+        QFile resource(fileName);
+        if (!resource.open(QIODevice::ReadOnly))
+            throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
+        return resource.readAll();
+    }
     const int fd =
         ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
