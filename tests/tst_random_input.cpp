@@ -119,6 +119,7 @@ private:
     // The events.
     void ClickSomething();
     void ClickAgain();
+    void Fight();
     void Click(QWidget* widget, QPoint at);
     void TapKey();
     void HoldKey();
@@ -139,7 +140,8 @@ private:
     // With GRIM_RANDOM_TRACE set, each event is written to standard error as it is sent.
     void Trace(const QString& what);
 
-    int Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(input); }
+    // 0 to n - 1; 0 when n is 0 (a control with no width has only its edge to click).
+    int Draw(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(input); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(input); }
     template <class T> const T& Pick(const QList<T>& list) { return list[Draw(list.size())]; }
 
@@ -230,10 +232,12 @@ void Player::PlayEvent() {
     ++played;
     classChosen = false;
     const int kind = Draw(100);
-    if (kind < 30)
+    if (kind < 25)
         ClickSomething();
-    else if (kind < 45)
+    else if (kind < 35)
         ClickAgain();
+    else if (kind < 45)
+        Fight();
     else if (kind < 60)
         TapKey();
     else if (kind < 68)
@@ -281,7 +285,7 @@ void Player::ClickSomething() {
                 tabs.append({tabBar, i});
         } else if (qobject_cast<QAbstractButton*>(widget)) {
             // Leaving the game is a rare choice.
-            if (widget != MenuForm->Button4 || Chance(0.1)) buttons << widget;
+            if (widget != MenuForm->Button4 || Chance(0.02)) buttons << widget;
         } else {
             others << widget;
         }
@@ -295,7 +299,10 @@ void Player::ClickSomething() {
         Click(tabBar, tabBar->tabRect(index).center());
     } else {
         QWidget* other = Pick(others);
-        Click(other, {Draw(other->width()), Draw(other->height())});
+        const QPoint at(Draw(other->width()), Draw(other->height()));
+        // A point that falls on a button is a click on the button, not on what lies under it.
+        if (qobject_cast<QAbstractButton*>(other->childAt(at))) return;
+        Click(other, at);
     }
 }
 
@@ -305,6 +312,19 @@ void Player::ClickAgain() {
         Click(lastClicked, lastClicked->rect().center());
     else
         ClickSomething();
+}
+
+// A player who plays goes to the fight page and clicks its buttons, mostly "КОЦАТЬ!".
+void Player::Fight() {
+    TGame* g = Game;
+    if (!g->isActiveWindow()) return ClickSomething();
+    if (g->PageControl1->ActivePage() != g->TabSheet5)
+        return Click(g->PageControl1->Tabs(), g->PageControl1->Tabs()->tabRect(4).center());
+    QList<QWidget*> shown;
+    for (QWidget* button : {g->Button1, g->Button2, g->Button6})
+        if (button->isVisible()) shown << button;
+    if (g->Button5->isVisible() && Chance(0.03)) shown = {g->Button5};
+    if (!shown.isEmpty()) Click(shown.front(), shown.front()->rect().center());
 }
 
 // As a person clicks: the pointer moves there, the window manager activates the window unless a
@@ -432,7 +452,7 @@ void Player::CloseWindow() {
     if (shown.isEmpty()) return;
     QWidget* window = Pick(shown);
     // Closing the menu ends the game: a rare choice.
-    if (window == MenuForm && !Chance(0.1)) return;
+    if (window == MenuForm && !Chance(0.02)) return;
     Trace("close box of «" + window->windowTitle() + "»");
     window->windowHandle()->close();
 }
@@ -598,7 +618,11 @@ void RandomInput::rulesHoldUnderRandomInput() {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(process.waitForFinished(-1));
-        const QString report = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        QString report = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        if (process.exitStatus() != QProcess::NormalExit)
+            report += QString(" the episode's process crashed after event %1 (%2)")
+                          .arg(played)
+                          .arg(process.errorString());
         QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
                  qPrintable(QString("%1 (replay: %2 -seed %3 -events %4)")
                                 .arg(report)
