@@ -103,6 +103,7 @@ private slots:
     void victoryPaysAfterTheMessage_data();
     void victoryPaysAfterTheMessage();
     void everyPageWorksDuringAFight();
+    void startFlippedAwayLeavesTheKeysWithTheWindow();
     void manyFightsLeaveTheStartUpState();
 };
 
@@ -421,6 +422,21 @@ void GameFight::everyPageWorksDuringAFight() {
     QVERIFY(!Game->Regenerate->Enabled());
     Game->Button5->click();
     CheckEveryTab();
+}
+
+// "Начать!" takes the keyboard when clicked and vanishes with the click: a later Space must not
+// start the fight a second time.
+void GameFight::startFlippedAwayLeavesTheKeysWithTheWindow() {
+    QVERIFY(QTest::qWaitForWindowActive(Game));
+    ScriptedRandom rolls({0, 0, 0, 0, 0, 0});
+    QTest::mouseClick(Game->Button1, Qt::LeftButton);
+    QCOMPARE(Sorted(Shown()), fighting);
+    QCOMPARE(QApplication::focusWidget(), Game);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Sorted(Shown()), fighting);
+    QCOMPARE(rolls.asked.size(), 3);
+    Game->Button5->click();
 }
 
 void GameFight::manyFightsLeaveTheStartUpState() {

@@ -323,6 +323,7 @@ void GameSheet::plusRaisesItsAttribute() {
     QFETCH(int, manaAfter);
     MakeHero(life, mana);
     hero.freePoints = 5;
+    Game->Timer1Timer(Game->Timer1); // the refresh shows the "+" buttons
     int player::*const attributes[] = {&player::strength, &player::agility, &player::vitality,
                                        &player::mind,     &player::luck,    &player::willpower};
     const player before = hero;

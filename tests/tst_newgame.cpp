@@ -183,11 +183,30 @@ void NewGame::emptyNameIsAccepted() {
     QVERIFY(hero.name.isEmpty());
 }
 
+// The fight page shows the name as typed, every character of it, in the label's red.
 void NewGame::nameIsPlainText() {
+    const QString typed = "<b>x</b><img src=x>";
     NGForm->Show();
-    NGForm->Edit1->setText("<img src=x>");
+    NGForm->Edit1->setText(typed);
     NGForm->Button1->click();
-    QCOMPARE(hero.name, QString("<img src=x>"));
+    QCOMPARE(hero.name, typed);
+    Game->PageControl1->SetActivePageIndex(4);
+    ScriptedRandom rolls({0, 0, 0});
+    Game->Button1->click();
+    TLabel* name = Game->Label51;
+    QCOMPARE(name->Caption(), typed);
+    const QImage shown = name->grab().toImage();
+    SaveScreenshot(name, "fight_name_as_typed");
+    int rightmostRed = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 160 && c.green() < 100 && c.blue() < 100) rightmostRed = x;
+        }
+    const int textWidth = QFontMetrics(name->font()).horizontalAdvance(typed);
+    QVERIFY2(rightmostRed >= textWidth - 12, qPrintable(QString::number(rightmostRed)));
+    Game->Button5->click();
+    Game->PageControl1->SetActivePageIndex(2);
 }
 
 void NewGame::tabOrder() {

@@ -18,6 +18,7 @@ private slots:
 
     void windowsAreCreatedInOrder();
     void menuLayout();
+    void loadHasNothingToLoad_data();
     void loadHasNothingToLoad();
     void dialogsOpenModallyAndClose_data();
     void dialogsOpenModallyAndClose();
@@ -30,7 +31,8 @@ private slots:
 
 void Startup::windowsAreCreatedInOrder() {
     QCOMPARE(Application->MainForm, MenuForm);
-    const QList<QWidget*> forms{MenuForm, Game, NGForm, HelpForm, OptionsForm, hint, Img};
+    const QList<TForm*> forms{MenuForm, Game, NGForm, HelpForm, OptionsForm, hint, Img};
+    QCOMPARE(Application->Forms(), forms);
     for (QWidget* form : forms) {
         QVERIFY(form);
         QVERIFY(!form->isVisible());
@@ -60,13 +62,47 @@ void Startup::menuLayout() {
     QCOMPARE(MenuForm->Button4->nextInFocusChain(), MenuForm->Button5);
 }
 
+void Startup::loadHasNothingToLoad_data() {
+    QTest::addColumn<bool>("gameOpen");
+    QTest::addColumn<bool>("fighting");
+    QTest::newRow("before any character") << false << false;
+    QTest::newRow("with the game window open") << true << false;
+    QTest::newRow("during a fight") << true << true;
+}
+
+// Whatever the state of the game, the message changes nothing.
 void Startup::loadHasNothingToLoad() {
+    QFETCH(bool, gameOpen);
+    QFETCH(bool, fighting);
+    const player pristine = hero;
+    if (gameOpen) {
+        MakeWarrior();
+        hero.name = "Гром";
+        Game->Show();
+    }
+    if (fighting) {
+        Game->PageControl1->SetActivePageIndex(4);
+        ScriptedRandom rolls({0, 0, 0});
+        Game->Button1->click();
+    }
+    const auto state = [] {
+        return QStringList{hero.name, hero.className}
+               << QString::number(hero.life) << QString::number(hero.experience)
+               << QString::number(hero.copper) << QString::number(enemy.life)
+               << QString::number(Game->Visible()) << QString::number(Game->Button2->Visible())
+               << QString::number(Game->Regenerate->Enabled());
+    };
+    const QStringList before = state();
     MessageSeam messages;
-    const player before = hero;
     MenuForm->Button2->click();
     QCOMPARE(messages.texts, QStringList{"Сохраненок нету - грузить нечего!"});
-    QCOMPARE(hero.name, before.name);
-    QVERIFY(!Game->Visible());
+    QCOMPARE(state(), before);
+    QCOMPARE(Game->Visible(), gameOpen);
+    QCOMPARE(Game->Button2->Visible(), fighting);
+    if (fighting) Game->Button5->click();
+    Game->PageControl1->SetActivePageIndex(2);
+    Game->Close();
+    hero = pristine;
 }
 
 void Startup::dialogsOpenModallyAndClose_data() {

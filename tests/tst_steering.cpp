@@ -63,6 +63,8 @@ private slots:
     void losingActivationEndsTheBackwardWalk_data();
     void losingActivationEndsTheBackwardWalk();
     void clickedButtonKeepsTheKeysUntilTheMapIsClicked();
+    void leavingThePageOfTheFocusedButtonGivesTheKeysToTheWindow();
+    void clickingAButtonWhileSIsHeldEndsTheBackwardWalk();
     void clickOnTheMapActivatesTheGameWindow();
     void screenshots();
 
@@ -332,6 +334,40 @@ void Steering::clickedButtonKeepsTheKeysUntilTheMapIsClicked() {
     Click(Qt::Key_D);
     QCOMPARE(hero.heading, 1);
     delete button;
+}
+
+// As when the game window opens on the town page: "Идти работать" holds the keyboard.
+void Steering::leavingThePageOfTheFocusedButtonGivesTheKeysToTheWindow() {
+    Game->PageControl1->Tabs()->setCurrentIndex(2);
+    Game->Button3->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Game->Button3);
+    Game->PageControl1->Tabs()->setCurrentIndex(0); // a click on the tab "Карта"
+    QCOMPARE(QApplication::focusWidget(), Game);
+    MessageSeam messages;
+    Click(Qt::Key_Space);
+    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(!Game->ProgressBar1->Visible());
+    Click(Qt::Key_D);
+    QCOMPARE(hero.heading, 1);
+    Click(Qt::Key_W);
+    QCOMPARE(hero.x, 22 * 0.1);
+    Press(Qt::Key_S);
+    QVERIFY(Game->Timer4->Enabled());
+    Release(Qt::Key_S);
+    QVERIFY(!Game->Timer4->Enabled());
+}
+
+// The clicked button takes the keyboard, and the release of S would go to it.
+void Steering::clickingAButtonWhileSIsHeldEndsTheBackwardWalk() {
+    Press(Qt::Key_S);
+    Game->PageControl1->Tabs()->setCurrentIndex(2); // the walk goes on, unseen
+    QVERIFY(Game->Timer4->Enabled());
+    QTest::mousePress(Game->Button4, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Game->Button4);
+    QVERIFY(!Game->Timer4->Enabled());
+    QTest::mouseRelease(Game->Button4, Qt::LeftButton);
+    Release(Qt::Key_S);
+    QVERIFY(!Game->Timer4->Enabled());
 }
 
 void Steering::clickOnTheMapActivatesTheGameWindow() {

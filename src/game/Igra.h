@@ -236,7 +236,7 @@ public:
     void FormShow(TObject* Sender);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
-    void FormWindowDeactivate(TObject* Sender);
+    void FormKeyboardLost(TObject* Sender);
     void Timer3Timer(TObject* Sender);
     void Timer4Timer(TObject* Sender);
     void Image1Click(TObject* Sender);

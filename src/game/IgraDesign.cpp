@@ -9,7 +9,8 @@ void TGame::CreateControls() {
                .OnMouseMove = Event(&TGame::FormMouseMove),
                .OnKeyDown = Event(&TGame::FormKeyDown),
                .OnKeyUp = Event(&TGame::FormKeyUp),
-               .OnWindowDeactivate = Event(&TGame::FormWindowDeactivate)});
+               .OnWindowDeactivate = Event(&TGame::FormKeyboardLost),
+               .OnKeyboardToControl = Event(&TGame::FormKeyboardLost)});
 
     PageControl1 = new TPageControl(this, {.Left = 0, .Top = 0, .Width = 801, .Height = 599});
     TabSheet1 =

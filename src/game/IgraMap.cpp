@@ -115,9 +115,9 @@ void TGame::FormKeyUp(TObject*, WORD& Key, TShiftState) {
     if (WalksBackward(Key)) Timer4->SetEnabled(false);
 }
 
-// The release of S or Down would go to whichever window takes over, and the hero would walk
-// backward for ever.
-void TGame::FormWindowDeactivate(TObject*) { Timer4->SetEnabled(false); }
+// The release of S or Down would go to whichever window or control takes the keyboard over, and
+// the hero would walk backward for ever.
+void TGame::FormKeyboardLost(TObject*) { Timer4->SetEnabled(false); }
 
 void TGame::Timer4Timer(TObject*) { hero.Step(-hero.speed * 0.05); }
 

@@ -42,17 +42,21 @@ bool ReportSpriteFailure() {
     return true;
 }
 
-int GameMain(int argc, char** argv) {
-    Randomize();
-    TApplication application(argc, argv);
-    application.setApplicationDisplayName("Grimhollow");
-    if (ReportSpriteFailure()) return 1;
+void RunGame() {
     try {
         Application->Initialize();
         CreateForms();
         Application->Run();
-    } catch (const std::exception& e) {
-        Application->ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        Application->ShowException(CaughtExceptionMessage());
     }
+}
+
+int GameMain(int argc, char** argv) {
+    Randomize();
+    TApplication application(argc, argv);
+    application.Title = "Grimhollow";
+    if (ReportSpriteFailure()) return 1;
+    RunGame();
     return 0;
 }

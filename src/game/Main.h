@@ -31,5 +31,8 @@ void CreateForms();
 // Reports, in a message box and on standard error, a sprite the hero could not load at start-up;
 // true when there was one and the game cannot start.
 bool ReportSpriteFailure();
+// Initialises the application, creates the windows and runs the event loop. An exception that
+// escapes them is shown in the exception box, with an empty message when it is not a standard one.
+void RunGame();
 // The whole program: seed, windows, event loop; 1 when the sprites failed.
 int GameMain(int argc, char** argv);

@@ -5,5 +5,5 @@ TSpeedButton::TSpeedButton(QWidget* parent, const TProps& p) : TControlOf(parent
     setFocusPolicy(Qt::NoFocus);
     setText(p.Caption);
     ApplyCommon(p);
-    QObject::connect(this, &QToolButton::clicked, this, [this] { Fire(OnClick, this); });
+    QObject::connect(this, &QToolButton::clicked, this, [this] { Click(); });
 }

@@ -10,6 +10,19 @@ TControl::TControl(QWidget* widget) : self(widget) {
 void TControl::SetVisible(bool value) {
     visible = value;
     ShowWidget(value);
+    // Also while the window is hidden, so that it does not come back with a hidden control focused.
+    if (!value) HandBackKeyboard();
+}
+
+void TControl::Click() {
+    if (self->isVisibleTo(self->window())) Fire(OnClick, self);
+}
+
+void TControl::HandBackKeyboard() {
+    QWidget* form = self->window();
+    const QWidget* focus = form->focusWidget();
+    if (form != self && (focus == self || self->isAncestorOf(focus)))
+        form->setFocus(Qt::OtherFocusReason);
 }
 
 void TControl::ApplyCommon(const TProps& p) {

@@ -4,6 +4,7 @@
 #include "Types.h"
 
 #include <QAbstractButton>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <type_traits>
@@ -35,6 +36,11 @@ protected:
     // Geometry, font, colour, visibility and events: what every control takes from its description.
     void ApplyCommon(const TProps& p);
     void HandleMouseMove(QMouseEvent* e);
+    // Runs OnClick, unless the control is hidden: a hidden control is never activated.
+    void Click();
+    // A control that becomes hidden, itself or with a parent, gives the keyboard back to its form,
+    // which then holds it itself; Qt would pass it to the next control shown, or leave it here.
+    void HandBackKeyboard();
     // Puts the flag on the screen; a control that is shown only under a condition overrides it.
     virtual void ShowWidget(bool value) { self->setVisible(value); }
 
@@ -59,8 +65,13 @@ protected:
         // Buttons report clicks through their own signal.
         if constexpr (!std::is_base_of_v<QAbstractButton, W>) {
             if (e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint()))
-                Fire(OnClick, this);
+                Click();
         }
+    }
+    void hideEvent(QHideEvent* e) override {
+        W::hideEvent(e);
+        // Not when the whole window goes: it keeps its focus for the next showing.
+        if (!e->spontaneous() && this->window()->isVisible()) HandBackKeyboard();
     }
 };
 

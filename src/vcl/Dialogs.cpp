@@ -1,6 +1,6 @@
 #include "Dialogs.h"
 
-#include <QApplication>
+#include "Forms.h"
 
 namespace {
 TMessageHook messageHook;
@@ -15,7 +15,7 @@ void ShowMessageBox(const QString& text, QMessageBox::Icon icon) {
         messageHook(text);
         return;
     }
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    QMessageBox box(icon, Application ? Application->Title : QString(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

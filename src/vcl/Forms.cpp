@@ -48,6 +48,7 @@ void TForm::ApplyForm(const TFormProps& p) {
     OnKeyDown = p.OnKeyDown;
     OnKeyUp = p.OnKeyUp;
     OnWindowDeactivate = p.OnWindowDeactivate;
+    OnKeyboardToControl = p.OnKeyboardToControl;
 }
 
 void TForm::SetVisible(bool value) {
@@ -137,6 +138,11 @@ void TForm::changeEvent(QEvent* e) {
     if (active && active != this) Fire(OnDeactivate, this);
 }
 
+void TForm::focusOutEvent(QFocusEvent* e) {
+    TControlOf::focusOutEvent(e);
+    if (isAncestorOf(QApplication::focusWidget())) Fire(OnKeyboardToControl, this);
+}
+
 bool TForm::HoldsKeyboard() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus == this || (focus == nullptr && isActiveWindow());
@@ -209,3 +215,13 @@ void TApplication::ShowException(const QString& message) {
 }
 
 void ShowHandlerException(const QString& message) { Application->ShowException(message); }
+
+QString CaughtExceptionMessage() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}

@@ -31,6 +31,7 @@ struct TFormProps {
     TKeyEvent OnKeyUp{};
     // Also when another program takes the keyboard, unlike OnDeactivate.
     TNotifyEvent OnWindowDeactivate{};
+    TNotifyEvent OnKeyboardToControl{};
 };
 
 // A top-level window, centred on the screen when first shown unless its description says
@@ -62,6 +63,9 @@ public:
     // The window stopped being the active window, whoever took over: another of the program's
     // windows, another program, or none.
     TNotifyEvent OnWindowDeactivate{};
+    // The form itself held the keyboard and one of its controls took it (a click, Tab): the keys,
+    // and the release of a key held down, go to that control from now on.
+    TNotifyEvent OnKeyboardToControl{};
 
 protected:
     TForm();
@@ -79,6 +83,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool HoldsKeyboard() const;
@@ -100,8 +105,11 @@ public:
     void Initialize();
     template <class T> void CreateForm(T*& form) {
         form = new T();
+        forms << form;
         if (!MainForm) MainForm = form;
     }
+    // The forms made with CreateForm, in the order of their creation.
+    const QList<TForm*>& Forms() const { return forms; }
     // Shows the main form and runs the event loop until Terminate.
     int Run();
     // Ends the event loop once the current handler returns to it.
@@ -111,9 +119,12 @@ public:
     void ShowException(const QString& message);
 
     TForm* MainForm = nullptr;
+    // The title of message boxes; windows show their own captions.
+    QString Title;
 
 private:
     bool terminated = false;
+    QList<TForm*> forms;
 };
 
 extern TApplication* Application;

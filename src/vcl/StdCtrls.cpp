@@ -29,7 +29,15 @@ TButton::TButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setAutoDefault(false);
     setText(p.Caption);
     ApplyCommon(p);
-    QObject::connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+    QObject::connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
+    }
+    TControlOf::keyPressEvent(e);
 }
 
 TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
@@ -39,6 +47,7 @@ TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
 
 TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {
     document()->setDocumentMargin(2);
+    setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setPlainText(p.Text);
     ApplyCommon(p);

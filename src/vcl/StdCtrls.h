@@ -24,10 +24,14 @@ private:
     bool autoSize;
 };
 
+// Space and Return click it while it holds the keyboard.
 class TButton : public TControlOf<QPushButton> {
 public:
     TButton(QWidget* parent, const TProps& p);
     QString Caption() const { return text(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 class TEdit : public TControlOf<QLineEdit> {
@@ -36,6 +40,7 @@ public:
     QString Text() const { return text(); }
 };
 
+// Tab moves on along the tab order rather than into the text.
 class TMemo : public TControlOf<QPlainTextEdit> {
 public:
     TMemo(QWidget* parent, const TProps& p);

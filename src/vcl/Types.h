@@ -31,6 +31,9 @@ using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shi
 
 // The default exception box; the event loop goes on after it.
 void ShowHandlerException(const QString& message);
+// Inside a catch block: the message of the exception being handled, empty when it is not a
+// standard exception.
+QString CaughtExceptionMessage();
 
 // Runs a handler if one is bound. An exception that escapes it is reported here, so that it
 // never unwinds through Qt's event delivery.
@@ -38,10 +41,8 @@ template <class Handler, class... Args> void Fire(const Handler& handler, Args&&
     if (!handler) return;
     try {
         handler(std::forward<Args>(args)...);
-    } catch (const std::exception& e) {
-        ShowHandlerException(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowHandlerException(QString());
+        ShowHandlerException(CaughtExceptionMessage());
     }
 }
 

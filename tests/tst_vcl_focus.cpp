@@ -1,0 +1,188 @@
+// Who holds the keyboard: hidden controls give it back to their form, buttons take Return, memos
+// pass Tab on, and a form hears when one of its controls takes the keys from it.
+#include "GrimTest.h"
+
+#include "vcl/Buttons.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+class TTestForm : public TForm {
+public:
+    TTestForm() {
+        ApplyForm({.Caption = "test",
+                   .ClientWidth = 300,
+                   .ClientHeight = 200,
+                   .OnKeyDown = [this](TObject*, WORD& key, TShiftState) { keys << key; }});
+        OnKeyboardToControl = [this](TObject*) { ++keysTaken; };
+    }
+    QList<WORD> keys;
+    int keysTaken = 0;
+};
+
+// A key as the window system delivers it: to whatever holds the keyboard.
+void Press(int key) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key(key));
+}
+
+TButton* NewButton(QWidget* parent, int top, int* clicks) {
+    return new TButton(parent, {.Left = 10,
+                                .Top = top,
+                                .Width = 75,
+                                .Height = 25,
+                                .Caption = "b",
+                                .OnClick = [clicks](TObject*) { ++*clicks; }});
+}
+
+} // namespace
+
+class VclFocus : public QObject {
+    Q_OBJECT
+private slots:
+    void hiddenFocusedControlGivesTheKeysToItsForm_data();
+    void hiddenFocusedControlGivesTheKeysToItsForm();
+    void hiddenButtonIsNeverClicked_data();
+    void hiddenButtonIsNeverClicked();
+    void focusedButtonClicksOnReturnAndSpace_data();
+    void focusedButtonClicksOnReturnAndSpace();
+    void speedButtonsNeverTakeTheFocus();
+    void tabLeavesAMemo();
+    void formHearsWhenAControlTakesItsKeys();
+};
+
+void VclFocus::hiddenFocusedControlGivesTheKeysToItsForm_data() {
+    QTest::addColumn<QString>("hide");
+    QTest::newRow("the control itself") << "button";
+    QTest::newRow("its panel") << "panel";
+    QTest::newRow("its page, left for another") << "page";
+}
+
+// Another button stays shown, which Qt would hand the focus to.
+void VclFocus::hiddenFocusedControlGivesTheKeysToItsForm() {
+    QFETCH(QString, hide);
+    TTestForm form;
+    int clicks = 0, otherClicks = 0;
+    auto* pages = new TPageControl(&form, {.Width = 300, .Height = 150});
+    auto* first = new TTabSheet(pages, {.Caption = "one"});
+    new TTabSheet(pages, {.Caption = "two"});
+    auto* panel = new TPanel(first, {.Width = 200, .Height = 100});
+    TButton* button = NewButton(panel, 10, &clicks);
+    NewButton(&form, 160, &otherClicks);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    if (hide == "button") Flip(button);
+    if (hide == "panel") Flip(panel);
+    if (hide == "page") pages->Tabs()->setCurrentIndex(1);
+    QCOMPARE(QApplication::focusWidget(), &form);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_W);
+    QCOMPARE(form.keys, QList<WORD>({0x20, 0x57}));
+    QCOMPARE(clicks, 0);
+    QCOMPARE(otherClicks, 0);
+}
+
+void VclFocus::hiddenButtonIsNeverClicked_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+// Even a key sent to the hidden button itself, or a click made by code, does not reach it.
+void VclFocus::hiddenButtonIsNeverClicked() {
+    QFETCH(int, key);
+    TTestForm form;
+    int clicks = 0;
+    auto* panel = new TPanel(&form, {.Width = 200, .Height = 100});
+    TButton* button = NewButton(panel, 10, &clicks);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Flip(panel);
+    QTest::keyClick(button, Qt::Key(key));
+    button->click();
+    QCOMPARE(clicks, 0);
+    Flip(panel);
+    button->click();
+    QCOMPARE(clicks, 1);
+}
+
+void VclFocus::focusedButtonClicksOnReturnAndSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void VclFocus::focusedButtonClicksOnReturnAndSpace() {
+    QFETCH(int, key);
+    TTestForm form;
+    int clicks = 0;
+    TButton* button = NewButton(&form, 10, &clicks);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), button);
+    Press(key);
+    QCOMPARE(clicks, 1);
+    QVERIFY(form.keys.isEmpty()); // the button used the key
+}
+
+void VclFocus::speedButtonsNeverTakeTheFocus() {
+    TTestForm form;
+    int clicks = 0;
+    auto* speed = new TSpeedButton(&form, {.Left = 10,
+                                           .Top = 10,
+                                           .Width = 20,
+                                           .Height = 20,
+                                           .Caption = "+",
+                                           .OnClick = [&](TObject*) { ++clicks; }});
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.SetFocus();
+    QTest::mouseClick(speed, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(QApplication::focusWidget(), &form);
+    Press(Qt::Key_Space);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(form.keys, QList<WORD>{0x20});
+}
+
+void VclFocus::tabLeavesAMemo() {
+    TTestForm form;
+    int clicks = 0;
+    auto* memo = new TMemo(&form, {.Left = 10, .Top = 10, .Width = 100, .Height = 60, .Text = "x"});
+    TButton* button = NewButton(&form, 100, &clicks);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    memo->setFocus();
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(memo->Text(), QString("x"));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo);
+}
+
+void VclFocus::formHearsWhenAControlTakesItsKeys() {
+    TTestForm form;
+    int clicks = 0;
+    TButton* button = NewButton(&form, 10, &clicks);
+    TButton* other = NewButton(&form, 50, &clicks);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.SetFocus();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(form.keysTaken, 1);
+    QTest::mouseClick(other, Qt::LeftButton); // from control to control: the form had nothing
+    QCOMPARE(form.keysTaken, 1);
+    form.SetFocus();
+    Press(Qt::Key_Tab);
+    QCOMPARE(form.keysTaken, 2);
+}
+
+GRIM_TEST_MAIN(VclFocus)
+#include "tst_vcl_focus.moc"
