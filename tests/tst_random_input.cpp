@@ -132,6 +132,7 @@ private:
 
     // The rules.
     void Watch();
+    void Handled(const QWidget* control);
     void Check();
     void CheckHero();
     void CheckFightPage();
@@ -150,6 +151,8 @@ private:
     std::mt19937 game;
     std::set<int> held;
     bool typing = false;
+    // Clicks left in a run of fighting: a zombie falls after tens of blows.
+    int fightStreak = 0;
     QPointer<QWidget> lastClicked;
 
     // What the rules compare against.
@@ -160,7 +163,6 @@ private:
     bool manaWithinMax = true;
     bool classChosen = false;
     QString nameAtFightStart;
-    QMap<const QAbstractButton*, bool> shownWhenReleased;
     QStringList hiddenActivations;
 };
 
@@ -176,27 +178,29 @@ Player::Player(const Episode& e) : episode(e) {
     Watch();
 }
 
-// Every button of the seven windows: a click must come from a button that was shown when the
-// input reached it.
+// Every control's click handler: it must run only for a control that is shown.
 void Player::Watch() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            connect(button, &QAbstractButton::released, this,
-                    [this, button] { shownWhenReleased[button] = button->isVisible(); });
-            connect(button, &QAbstractButton::clicked, this, [this, button] {
-                if (!shownWhenReleased.value(button, button->isVisible()))
-                    hiddenActivations << Named(button) + " clicked while hidden";
-                shownWhenReleased.remove(button);
-            });
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            auto* control = dynamic_cast<TControl*>(widget);
+            if (!control || !control->OnClick) continue;
+            control->OnClick = [this, widget, handler = control->OnClick](TObject* sender) {
+                if (!widget->isVisible())
+                    hiddenActivations << Named(widget) + " activated while hidden";
+                handler(sender);
+                Handled(widget);
+            };
         }
     }
-    connect(Game->Button1, &QAbstractButton::clicked, this,
-            [this] { nameAtFightStart = hero.name; });
-    for (TRadioButton* radio :
+}
+
+// What the rules need to know of a click just handled.
+void Player::Handled(const QWidget* control) {
+    if (control == Game->Button1) nameAtFightStart = hero.name;
+    if (control == NGForm->Button1) confirmed = confirmed || Game->isVisible();
+    for (const TRadioButton* radio :
          {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3, NGForm->RadioButton4})
-        connect(radio, &QAbstractButton::toggled, this, [this] { classChosen = true; });
-    connect(NGForm->Button1, &QAbstractButton::clicked, this,
-            [this] { confirmed = confirmed || Game->isVisible(); });
+        classChosen = classChosen || control == radio;
 }
 
 bool Player::eventFilter(QObject* watched, QEvent* e) {
@@ -216,8 +220,11 @@ bool Player::Over() const {
 }
 
 void Player::Play() {
-    while (!Over())
+    while (!Over()) {
         PlayEvent();
+        // Here the click that killed the hero has been handled whole.
+        Expect(ending != "death" || Application->Terminated(), "the game goes on after death");
+    }
     if (!Application->Terminated()) QCoreApplication::exit(0);
 }
 
@@ -231,7 +238,7 @@ void Player::PlayInside(QPointer<QWidget> modal) {
 void Player::PlayEvent() {
     ++played;
     classChosen = false;
-    const int kind = Draw(100);
+    const int kind = fightStreak > 0 ? (--fightStreak, 40) : Draw(100);
     if (kind < 25)
         ClickSomething();
     else if (kind < 35)
@@ -260,7 +267,7 @@ void Player::Pause() {
     const int kind = Draw(100);
     if (kind < 80)
         QCoreApplication::processEvents();
-    else if (kind < 98)
+    else if (kind < 99)
         QTest::qWait(1 + Draw(20));
     else
         QTest::qWait(100 + Draw(600));
@@ -324,7 +331,9 @@ void Player::Fight() {
     for (QWidget* button : {g->Button1, g->Button2, g->Button6})
         if (button->isVisible()) shown << button;
     if (g->Button5->isVisible() && Chance(0.03)) shown = {g->Button5};
-    if (!shown.isEmpty()) Click(shown.front(), shown.front()->rect().center());
+    if (shown.isEmpty()) return;
+    if (shown.front() == g->Button1) fightStreak = Draw(200);
+    Click(shown.front(), shown.front()->rect().center());
 }
 
 // As a person clicks: the pointer moves there, the window manager activates the window unless a
@@ -508,11 +517,7 @@ void Player::CheckHero() {
     lastExperience = hero.experience;
 
     // Life falls below 1 only in the click that kills the hero, which ends the game.
-    const bool dying = [] {
-        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        return Application->Terminated() || (box && box->text() == "Вы умерли");
-    }();
-    Expect(!confirmed || hero.life >= 1 || dying, "life below 1 and the game goes on" + at);
+    Expect(!confirmed || hero.life >= 1 || ending == "death", "life below 1 and no death" + at);
     Expect(hero.mana >= 0, "mana below 0" + at);
     // Only a class chosen again with lower attributes leaves life or mana above its maximum,
     // until regeneration or a level-up brings it back.
