@@ -31,7 +31,7 @@
 namespace {
 
 // What CI runs for each of its seeds.
-constexpr qint64 kDefaultEvents = 150;
+constexpr qint64 kDefaultEvents = 500;
 const QList<quint32> kDefaultSeeds = {1, 2, 3};
 // Tells a process started by the test to play one episode: "seed episode firstEvent events".
 constexpr char kEpisodeVariable[] = "GRIM_RANDOM_EPISODE";
