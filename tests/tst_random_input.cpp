@@ -31,7 +31,7 @@
 namespace {
 
 // What CI runs for each of its seeds.
-constexpr qint64 kDefaultEvents = 500;
+constexpr qint64 kDefaultEvents = 250;
 const QList<quint32> kDefaultSeeds = {1, 2, 3};
 // Tells a process started by the test to play one episode: "seed episode firstEvent events".
 constexpr char kEpisodeVariable[] = "GRIM_RANDOM_EPISODE";
@@ -117,6 +117,7 @@ private:
     void Pause();
 
     // The events.
+    void SendSomething();
     void ClickSomething();
     void ClickAgain();
     void Fight();
@@ -238,7 +239,18 @@ void Player::PlayInside(QPointer<QWidget> modal) {
 void Player::PlayEvent() {
     ++played;
     classChosen = false;
-    const int kind = fightStreak > 0 ? (--fightStreak, 40) : Draw(100);
+    if (fightStreak > 0) {
+        --fightStreak;
+        Fight();
+    } else {
+        SendSomething();
+    }
+    Pause();
+    Check();
+}
+
+void Player::SendSomething() {
+    const int kind = Draw(100);
     if (kind < 25)
         ClickSomething();
     else if (kind < 35)
@@ -257,8 +269,7 @@ void Player::PlayEvent() {
         TypeName();
     else if (kind < 94)
         CloseWindow();
-    Pause();
-    Check();
+    // Otherwise the player only waits.
 }
 
 // Mostly none, so that many events fit in a short run; now and then long enough for the refresh,

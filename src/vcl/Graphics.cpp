@@ -82,17 +82,14 @@ QByteArray ReadPictureFile(const QString& fileName) {
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         throw EInvalidGraphic(QString("«%1» не обычный файл").arg(fileName));
-    const auto tooLarge = [&] {
-        return EInvalidGraphic(
+    if (status.st_size > kMaxBmpBytes)
+        throw EInvalidGraphic(
             QString("файл «%1» больше %2 байт: рисунка BMP такого размера не бывает")
                 .arg(fileName)
                 .arg(kMaxBmpBytes));
-    };
-    if (status.st_size > kMaxBmpBytes) throw tooLarge();
-    // The file may have grown since fstat.
-    const QByteArray data = file.read(kMaxBmpBytes + 1);
-    if (data.size() > kMaxBmpBytes) throw tooLarge();
-    return data;
+    // No more than fstat saw: a small sprite gets a small buffer, and a file that grows meanwhile
+    // is not read past it.
+    return file.read(status.st_size);
 }
 
 QImage ReadBmp(const QString& fileName) {
