@@ -365,8 +365,10 @@ void Player::Click(QWidget* widget, QPoint at) {
         QCoreApplication::processEvents();
     }
     if (!target || !window || !window->isVisible()) return; // the move changed what is shown
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      target->mapTo(window, at));
+    // A control may reach past its window's edge; there nothing can be clicked.
+    const QPoint inWindow = target->mapTo(window, at);
+    if (!window->rect().contains(inWindow)) return;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
 }
 
 // Keys go where the window system sends them: to the active window, whose focus widget takes
@@ -685,6 +687,9 @@ int main(int argc, char** argv) {
     if (count.isEmpty()) count = qEnvironmentVariable("GRIM_RANDOM_EVENTS");
     if (!seed.isEmpty()) seeds = {seed.toUInt()};
     if (!count.isEmpty()) events = count.toLongLong();
+    // A long run takes as long as its events, not QtTest's five minutes per test function.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
     TApplication app(argc, argv);
     app.Initialize();
     RandomInput test;
