@@ -130,6 +130,8 @@ private:
     void CloseWindow();
     void SendKey(QEvent::Type type, const Key& key, bool repeat = false,
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A press and its release.
+    void Tap(const Key& key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The rules.
     void Watch();
@@ -389,11 +391,12 @@ void Player::SendKey(QEvent::Type type, const Key& key, bool repeat,
     qt_handleKeyEvent(window, type, key.code, modifiers, key.text, repeat);
 }
 
-void Player::TapKey() {
-    const Key key = Chance(0.7) ? Pick(steeringKeys) : Pick(otherKeys);
-    SendKey(QEvent::KeyPress, key);
-    SendKey(QEvent::KeyRelease, key);
+void Player::Tap(const Key& key, Qt::KeyboardModifiers modifiers) {
+    SendKey(QEvent::KeyPress, key, false, modifiers);
+    SendKey(QEvent::KeyRelease, key, false, modifiers);
 }
+
+void Player::TapKey() { Tap(Chance(0.7) ? Pick(steeringKeys) : Pick(otherKeys)); }
 
 // A held key repeats as press and release pairs marked auto-repeat, as under X11.
 void Player::HoldKey() {
@@ -441,28 +444,26 @@ void Player::MovePointer() {
 // characters go key by key; those no key types (control characters) are pasted.
 void Player::TypeName() {
     if (NGForm->isActiveWindow() && Chance(0.7)) Click(NGForm->Edit1, {5, 5});
-    if (Chance(0.5)) {
-        SendKey(QEvent::KeyPress, {Qt::Key_A, "\x01"}, false, Qt::ControlModifier);
-        SendKey(QEvent::KeyRelease, {Qt::Key_A, "\x01"}, false, Qt::ControlModifier);
-    }
+    const Key selectAll{Qt::Key_A, "\x01"};
+    if (Chance(0.5)) Tap(selectAll, Qt::ControlModifier);
     const QString name = Pick(names);
     Trace("type «" + name.left(40) + "»");
-    if (Chance(0.3) || name.contains(QChar(0))) {
+    if (name.isEmpty()) {
+        Tap(selectAll, Qt::ControlModifier);
+        Tap({Qt::Key_Backspace, "\b"});
+    } else if (Chance(0.3) || name.contains(QChar(0))) {
         QGuiApplication::clipboard()->setText(name);
-        SendKey(QEvent::KeyPress, {Qt::Key_V, "\x16"}, false, Qt::ControlModifier);
-        SendKey(QEvent::KeyRelease, {Qt::Key_V, "\x16"}, false, Qt::ControlModifier);
-        return;
+        Tap({Qt::Key_V, "\x16"}, Qt::ControlModifier);
+    } else {
+        typing = true;
+        for (int i = 0; i < name.size(); ++i) {
+            // A character outside the basic plane comes as one key with its two halves.
+            const int length = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+            Tap({KeyOfCharacter(name[i]), name.mid(i, length)});
+            i += length - 1;
+        }
+        typing = false;
     }
-    typing = true;
-    for (int i = 0; i < name.size(); ++i) {
-        // A character outside the basic plane comes as one key with its two halves.
-        const int length = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
-        const Key key{KeyOfCharacter(name[i]), name.mid(i, length)};
-        SendKey(QEvent::KeyPress, key);
-        SendKey(QEvent::KeyRelease, key);
-        i += length - 1;
-    }
-    typing = false;
 }
 
 // The close box of a shown window; the window manager sends nothing to one that a modal window
