@@ -50,6 +50,7 @@ private slots:
     void focusedButtonClicksOnReturnAndSpace();
     void speedButtonsNeverTakeTheFocus();
     void tabLeavesAMemo();
+    void radioButtonTakesClicksOverItsWholeWidth();
     void formHearsWhenAControlTakesItsKeys();
 };
 
@@ -164,6 +165,23 @@ void VclFocus::tabLeavesAMemo() {
     QCOMPARE(memo->Text(), QString("x"));
     Press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), memo);
+}
+
+// Qt would take them only on the circle and the caption's text.
+void VclFocus::radioButtonTakesClicksOverItsWholeWidth() {
+    TTestForm form;
+    int clicks = 0;
+    auto* radio = new TRadioButton(&form, {.Left = 10,
+                                           .Top = 10,
+                                           .Width = 113,
+                                           .Height = 17,
+                                           .Caption = "Маг",
+                                           .OnClick = [&](TObject*) { ++clicks; }});
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(105, 8));
+    QVERIFY(radio->Checked());
+    QCOMPARE(clicks, 1);
 }
 
 void VclFocus::formHearsWhenAControlTakesItsKeys() {

@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation fonts-urw-base35)
+# The tests on a real X server: a private X server, input, a window manager, window properties
+# and screenshots.
+test_packages=(xvfb xauth xdotool openbox x11-utils imagemagick)
 missing=()
-for package in "${packages[@]}"; do
+for package in "${packages[@]}" "${test_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -41,6 +41,7 @@ void TForm::ApplyForm(const TFormProps& p) {
         p.ClientHeight >= 0 ? p.ClientHeight : p.Height - 2 * kFrameWidth - kCaptionHeight;
     setFixedSize(w, h);
     centreOnShow = p.Position == poDesktopCenter;
+    toolWindow = p.BorderStyle == bsToolWindow;
     OnShow = p.OnShow;
     OnDeactivate = p.OnDeactivate;
     OnClick = p.OnClick;
@@ -60,6 +61,7 @@ void TForm::SetVisible(bool value) {
 
 void TForm::Show() {
     if (isVisible()) raise();
+    if (!windowHandle()) CreateWindowHandle();
     TakeInputBesideModal();
     shownOver = QApplication::activeWindow();
     show();
@@ -120,8 +122,21 @@ void TForm::CentreOnScreen() {
 void TForm::TakeInputBesideModal() {
     const QWidget* modal = QApplication::activeModalWidget();
     QWindow* parent = modal && modal != this ? modal->windowHandle() : nullptr;
-    winId();
     windowHandle()->setTransientParent(parent);
+}
+
+// Window managers such as openbox draw minimise and maximise buttons on a utility window whatever
+// its hints allow; typed as a toolbar, a tool window keeps only its close box. Qt's xcb platform
+// reads the type from this property when the window's flags change.
+void TForm::CreateWindowHandle() {
+    winId();
+    if (!toolWindow) return;
+    constexpr int kXcbToolbarType = 0x08;
+    QWindow* window = windowHandle();
+    window->setProperty("_q_xcb_wm_window_type", kXcbToolbarType);
+    const Qt::WindowFlags flags = window->flags();
+    window->setFlags(flags | Qt::WindowContextHelpButtonHint);
+    window->setFlags(flags);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

@@ -89,7 +89,9 @@ private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
     void TakeInputBesideModal();
+    void CreateWindowHandle();
     bool centreOnShow = true;
+    bool toolWindow = false;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };

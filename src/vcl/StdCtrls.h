@@ -50,11 +50,15 @@ public:
     void AddLine(const QString& line) { appendPlainText(line); }
 };
 
-// OnClick runs when the button becomes checked, not when a checked button is clicked again.
+// OnClick runs when the button becomes checked, not when a checked button is clicked again. A
+// click anywhere on the control counts, not only on its circle and caption as in Qt.
 class TRadioButton : public TControlOf<QRadioButton> {
 public:
     TRadioButton(QWidget* parent, const TProps& p);
     bool Checked() const { return isChecked(); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class TGroupBox : public TControlOf<QGroupBox> {

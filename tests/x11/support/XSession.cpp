@@ -1,0 +1,122 @@
+#include "XSession.h"
+
+#include "GrimTest.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+
+QString RunXTool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        const QString failure = program + ' ' + arguments.join(' ') + ": " + tool.errorString() +
+                                ' ' + QString::fromUtf8(tool.readAllStandardError());
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+namespace {
+
+QStringList Numbers(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
+
+} // namespace
+
+namespace {
+
+// Where the X server has the point: a window manager places windows after Qt has shown them.
+QPoint OnScreen(QWidget* widget, QPoint at) {
+    QWidget* window = widget->window();
+    return XClientOrigin(window->winId()) + widget->mapTo(window, at);
+}
+
+} // namespace
+
+void XMoveTo(QWidget* widget, QPoint at) {
+    RunXTool("xdotool", QStringList{"mousemove", "--sync"} + Numbers(OnScreen(widget, at)));
+}
+
+void XClickAt(QPoint global) {
+    RunXTool("xdotool",
+             QStringList{"mousemove", "--sync"} + Numbers(global) + QStringList{"click", "1"});
+}
+
+void XClick(QWidget* widget, QPoint at) { XClickAt(OnScreen(widget, at)); }
+
+void XClick(QWidget* widget) { XClick(widget, widget->rect().center()); }
+
+void XKey(const QString& keys) { RunXTool("xdotool", QStringList{"key"} + keys.split(' ')); }
+void XKeyDown(const QString& key) { RunXTool("xdotool", {"keydown", key}); }
+void XKeyUp(const QString& key) { RunXTool("xdotool", {"keyup", key}); }
+
+QString XProperty(WId window, const QString& property) {
+    const QString line = RunXTool("xprop", {"-id", QString::number(window), property});
+    const qsizetype equals = line.indexOf(" = ");
+    return equals < 0 ? QString() : line.mid(equals + 3);
+}
+
+QPoint XClientOrigin(WId window) {
+    const QString info = RunXTool("xwininfo", {"-id", QString::number(window)});
+    const auto number = [&](const char* label) {
+        const QRegularExpression pattern(QString(label) + R"(:\s+(-?\d+))");
+        return pattern.match(info).captured(1).toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y")};
+}
+
+QList<WId> XFindWindows(const QString& title) {
+    QProcess search; // finding none is an answer, not a failure
+    search.start("xdotool", {"search", "--onlyvisible", "--name",
+                             '^' + QRegularExpression::escape(title) + '$'});
+    search.waitForFinished(10000);
+    QList<WId> windows;
+    for (const QByteArray& line : search.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) windows << line.trimmed().toULongLong();
+    return windows;
+}
+
+WId XWaitForWindow(const QString& title, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        const QList<WId> windows = XFindWindows(title);
+        if (!windows.isEmpty()) return windows.first();
+        QTest::qWait(50);
+    } while (waited.elapsed() < timeoutMs);
+    return 0;
+}
+
+WindowManager::WindowManager() {
+    openbox.start("openbox", {});
+    QVERIFY2(openbox.waitForStarted(), "openbox did not start");
+    // It has taken over once it names itself on the root window.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        RunXTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"), 5000);
+}
+
+WindowManager::~WindowManager() {
+    openbox.terminate();
+    openbox.waitForFinished(3000);
+}
+
+QImage XScreenshot(const QString& name) {
+    QDir().mkpath(GRIM_SCREENSHOT_DIR);
+    const QString path = QString(GRIM_SCREENSHOT_DIR) + "/" + name + ".png";
+    RunXTool("import", {"-window", "root", path});
+    return QImage(path);
+}
+
+void WhenModal(TForm* form, std::function<void()> steps) {
+    auto* poll = new QTimer(form);
+    QObject::connect(poll, &QTimer::timeout, [poll, form, steps = std::move(steps)] {
+        if (QApplication::activeModalWidget() != form || !form->isActiveWindow()) return;
+        poll->stop();
+        poll->deleteLater();
+        steps();
+        if (QTest::currentTestFailed()) form->Close();
+    });
+    poll->start(20);
+}

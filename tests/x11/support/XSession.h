@@ -1,0 +1,54 @@
+// What the tests on a real X server share: real pointer and key input through the X server
+// (xdotool), what the window manager reads of a window (xprop), a window manager, screenshots, and
+// running steps while a form is modal.
+#pragma once
+
+#include "vcl/Forms.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <functional>
+
+// Runs an X tool to its end and returns what it printed; a tool that fails fails the test.
+QString RunXTool(const QString& program, const QStringList& arguments);
+
+// The pointer, moved and clicked by the X server as a person would; `at` is in the widget's own
+// coordinates, its centre when left out.
+void XMoveTo(QWidget* widget, QPoint at);
+void XClick(QWidget* widget, QPoint at);
+void XClick(QWidget* widget);
+void XClickAt(QPoint global);
+// Keys by their X names ("space", "Return", "Tab", "s"), pressed and released, or held.
+void XKey(const QString& keys);
+void XKeyDown(const QString& key);
+void XKeyUp(const QString& key);
+
+// A window's property as the window manager reads it, the text after " = " ("_NET_WM_NAME" gives
+// "\"Меню\"").
+QString XProperty(WId window, const QString& property);
+// The position of a window's client area on the screen, from the X server.
+QPoint XClientOrigin(WId window);
+
+// The shown windows whose title is exactly `title`, of any program on the test's X server.
+QList<WId> XFindWindows(const QString& title);
+// Waits until a window with that title is shown, and returns it; 0 after `timeoutMs`.
+WId XWaitForWindow(const QString& title, int timeoutMs = 5000);
+
+// openbox manages the windows of the test's X server while this lives.
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+
+private:
+    QProcess openbox;
+};
+
+// The whole screen, written to <build>/screenshots/<name>.png.
+QImage XScreenshot(const QString& name);
+
+// Runs `steps` inside the modal loop of `form` once it is shown modally; if they fail the test, the
+// form is closed so that the loop ends. Returns at once: the steps run when the modal showing
+// starts.
+void WhenModal(TForm* form, std::function<void()> steps);
