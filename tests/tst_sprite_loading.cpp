@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +54,36 @@ void Overwrite(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
+// How the test spoils a sprite file.
+enum class Spoil { Remove, Overwrite, MakeFifo, LinkToZeros, MakeDirectory, GrowSparse };
+
+void SpoilFile(const QString& path, Spoil how, const QByteArray& content) {
+    if (how != Spoil::Overwrite) QVERIFY(QFile::remove(path));
+    switch (how) {
+    case Spoil::Remove:
+        break;
+    case Spoil::Overwrite:
+        Overwrite(path, content);
+        break;
+    case Spoil::MakeFifo:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Spoil::LinkToZeros:
+        QVERIFY(QFile::link("/dev/zero", path));
+        break;
+    case Spoil::MakeDirectory:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case Spoil::GrowSparse: {
+        // Just above the largest BMP that can exist; sparse, so it costs no disk.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(129 * 1024 * 1024 + 1));
+        break;
+    }
+    }
+}
+
 QByteArray StandardErrorOf(const std::function<void()>& run) {
     QTemporaryFile capture;
     if (!capture.open()) return "cannot capture";
@@ -68,6 +99,8 @@ QByteArray StandardErrorOf(const std::function<void()>& run) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Spoil)
 
 class SpriteLoading : public QObject {
     Q_OBJECT
@@ -131,28 +164,30 @@ void SpriteLoading::unreadableSpriteStopsTheStart_data() {
     QFile shipped(ShippedSprite(7));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     const QByteArray bmp = shipped.readAll();
-    QTest::addColumn<bool>("exists");
+    QTest::addColumn<Spoil>("how");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("missing") << false << QByteArray() << "нет файла";
-    QTest::newRow("empty") << true << QByteArray() << "пуст";
-    QTest::newRow("not a BMP") << true << QByteArray("GIF89a, or anything else")
+    QTest::newRow("missing") << Spoil::Remove << QByteArray() << "нет файла";
+    QTest::newRow("empty") << Spoil::Overwrite << QByteArray() << "пуст";
+    QTest::newRow("not a BMP") << Spoil::Overwrite << QByteArray("GIF89a, or anything else")
                                << "не рисунок BMP";
-    QTest::newRow("truncated") << true << bmp.left(bmp.size() - 90) << "обрезан";
-    QTest::newRow("header only") << true << bmp.left(30) << "обрезан";
+    QTest::newRow("truncated") << Spoil::Overwrite << bmp.left(bmp.size() - 90) << "обрезан";
+    QTest::newRow("header only") << Spoil::Overwrite << bmp.left(30) << "обрезан";
+    // Opening a pipe with no writer, or reading a device that never ends, would hang the start.
+    QTest::newRow("named pipe") << Spoil::MakeFifo << QByteArray() << "не обычный файл";
+    QTest::newRow("link to /dev/zero") << Spoil::LinkToZeros << QByteArray() << "не обычный файл";
+    QTest::newRow("directory") << Spoil::MakeDirectory << QByteArray() << "не обычный файл";
+    QTest::newRow("larger than any BMP") << Spoil::GrowSparse << QByteArray() << "больше";
 }
 
 void SpriteLoading::unreadableSpriteStopsTheStart() {
-    QFETCH(bool, exists);
+    QFETCH(Spoil, how);
     QFETCH(QByteArray, content);
     QFETCH(QString, fault);
     QTemporaryDir dir;
     CopyOfTheSprites(dir);
     const QString broken = dir.filePath("data/player/pl7.bmp");
-    if (exists)
-        Overwrite(broken, content);
-    else
-        QFile::remove(broken);
+    SpoilFile(broken, how, content);
     Overwrite(dir.filePath("data/player/pl12.bmp"), QByteArray()); // only the first is reported
 
     SpritesLoadedIn(dir.path());

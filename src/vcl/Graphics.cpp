@@ -7,6 +7,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A child over the whole control that paints the kept frame; clicks and moves pass through it.
 class TKeptFrame : public QWidget {
@@ -62,13 +66,47 @@ bool DecodeBmp(const QByteArray& data, QImage& image) {
     return reader.read(&image);
 }
 
-QImage ReadBmp(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists()) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+// Qt decodes no picture above its allocation limit of 128 MiB of pixels, and a 32-bit BMP holds
+// its pixels at the 4 bytes each of the decoded picture: the largest BMP Qt loads is 128 MiB plus
+// its headers (8192 x 4096 at 32 bits, 134217782 bytes; 5000 x 5000 at 24 bits is 75000054). A
+// larger file cannot be a picture, and reading it would only cost time and memory.
+constexpr qint64 kMaxBmpBytes = 129 * 1024 * 1024;
+
+// The file's bytes, read only from a regular file no larger than a BMP can be. What is checked is
+// what was opened, so a file swapped after the check cannot slip through, and opening never waits
+// (a named pipe with no writer would).
+QByteArray ReadPictureFile(const QString& fileName) {
+    // A picture carried inside the program (a Qt resource) is in memory already.
+    if (fileName.startsWith(u':')) {
+        QFile resource(fileName);
+        if (!resource.open(QIODevice::ReadOnly))
+            throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
+        return resource.readAll();
+    }
+    const int fd =
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
         throw EInvalidGraphic(
-            QString("файл «%1» не открывается: %2").arg(fileName, file.errorString()));
-    const QByteArray data = file.readAll();
+            QString("файл «%1» не открывается: %2").arg(fileName, qt_error_string(errno)));
+    }
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        throw EInvalidGraphic(QString("«%1» не обычный файл").arg(fileName));
+    if (status.st_size > kMaxBmpBytes)
+        throw EInvalidGraphic(
+            QString("файл «%1» больше %2 байт: рисунка BMP такого размера не бывает")
+                .arg(fileName)
+                .arg(kMaxBmpBytes));
+    // No more than fstat saw: a small sprite gets a small buffer, and a file that grows meanwhile
+    // is not read past it.
+    return file.read(status.st_size);
+}
+
+QImage ReadBmp(const QString& fileName) {
+    const QByteArray data = ReadPictureFile(fileName);
     if (data.isEmpty()) throw EInvalidGraphic(QString("файл «%1» пуст").arg(fileName));
     if (!data.startsWith("BM"))
         throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(fileName));

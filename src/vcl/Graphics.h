@@ -78,8 +78,9 @@ public:
     TColor TransparentColor() const { return transparentColor; }
     void SetTransparentColor(TColor value);
 
-    // Reads a BMP file; raises EInvalidGraphic when the file is missing, unreadable, empty, not a
-    // BMP, or shorter than its pixel rows.
+    // Reads a BMP file without ever waiting for it; raises EInvalidGraphic when the file is
+    // missing, unreadable, not a regular file, larger than any BMP can be, empty, not a BMP, or
+    // shorter than its pixel rows.
     void LoadFromFile(const QString& fileName);
     // Takes the source's picture and its transparency settings.
     void Assign(const TBitmap* Source);
