@@ -35,9 +35,11 @@ QPoint OnScreen(QWidget* widget, QPoint at) {
 
 } // namespace
 
-void XMoveTo(QWidget* widget, QPoint at) {
-    RunXTool("xdotool", QStringList{"mousemove", "--sync"} + Numbers(OnScreen(widget, at)));
+void XMoveToScreen(QPoint global) {
+    RunXTool("xdotool", QStringList{"mousemove", "--sync"} + Numbers(global));
 }
+
+void XMoveTo(QWidget* widget, QPoint at) { XMoveToScreen(OnScreen(widget, at)); }
 
 void XClickAt(QPoint global) {
     RunXTool("xdotool",

@@ -16,6 +16,8 @@ QString RunXTool(const QString& program, const QStringList& arguments);
 // The pointer, moved and clicked by the X server as a person would; `at` is in the widget's own
 // coordinates, its centre when left out.
 void XMoveTo(QWidget* widget, QPoint at);
+// The same, to a point of the screen.
+void XMoveToScreen(QPoint global);
 void XClick(QWidget* widget, QPoint at);
 void XClick(QWidget* widget);
 void XClickAt(QPoint global);

@@ -1,12 +1,12 @@
 // GetCursorPos on a real X server while another client moves the pointer over the program's
 // windows, between them and outside them, and the hint opening where the pointer rests.
 #include "GrimTest.h"
+#include "XSession.h"
 
 #include "game/Hints.h"
 #include "game/Igra.h"
 #include "game/Newgame.h"
 
-#include <QProcess>
 #include <QWindow>
 
 namespace {
@@ -17,13 +17,6 @@ public:
         ApplyForm({.Caption = caption, .ClientWidth = 200, .ClientHeight = 150});
     }
 };
-
-// Moves the real pointer, as a mouse does, and waits until the server has done it.
-void MovePointer(QPoint to) {
-    QCOMPARE(QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(to.x()),
-                                           QString::number(to.y())}),
-             0);
-}
 
 TPoint AsPoint(QPoint p) { return {p.x(), p.y()}; }
 
@@ -77,7 +70,7 @@ void PointerOnX::readingFollowsThePointer() {
     QPoint to = offset;
     if (over == "first") to = first.mapToGlobal(offset);
     if (over == "second") to = second.mapToGlobal(offset);
-    MovePointer(to);
+    XMoveToScreen(to);
     QTRY_COMPARE(GetCursorPos(), AsPoint(to));
     QCOMPARE(GetCursorPos(), AsPoint(QCursor::pos()));
     QTest::qWait(100); // at rest, the reading stays
@@ -88,12 +81,12 @@ void PointerOnX::readingFollowsThePointer() {
 // window must still be read.
 void PointerOnX::windowHiddenUnderThePointer() {
     const QPoint inside = second.mapToGlobal(QPoint(50, 50));
-    MovePointer(inside);
+    XMoveToScreen(inside);
     QTRY_COMPARE(GetCursorPos(), AsPoint(inside));
     second.Close();
     QTest::qWait(100);
     QCOMPARE(GetCursorPos(), AsPoint(inside));
-    MovePointer(inside + QPoint(7, 3));
+    XMoveToScreen(inside + QPoint(7, 3));
     QTRY_COMPARE(GetCursorPos(), AsPoint(inside + QPoint(7, 3)));
     second.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&second));
@@ -105,15 +98,15 @@ void PointerOnX::hintOpensAtTheRestingPointer() {
     NGForm->Show();
     QVERIFY(QTest::qWaitForWindowExposed(NGForm));
     const QPoint onElf = NGForm->RadioButton3->mapToGlobal(QPoint(30, 8));
-    MovePointer(onElf - QPoint(0, 3));
-    MovePointer(onElf);
+    XMoveToScreen(onElf - QPoint(0, 3));
+    XMoveToScreen(onElf);
     QTRY_COMPARE(hintLines[0], QString("Эльф."));
     QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
     QCOMPARE(hint->pos(), onElf);
     QVERIFY(QTest::qWaitForWindowExposed(hint));
 
     // The hint now lies under the pointer; a move there and back is seen through it too.
-    MovePointer(onElf + QPoint(4, 4));
+    XMoveToScreen(onElf + QPoint(4, 4));
     QTRY_COMPARE(GetCursorPos(), AsPoint(onElf + QPoint(4, 4)));
     hint->Close();
     ClearHint();
@@ -121,4 +114,4 @@ void PointerOnX::hintOpensAtTheRestingPointer() {
 }
 
 GRIM_TEST_MAIN(PointerOnX)
-#include "tst_pointer_on_x.moc"
+#include "tst_x11_pointer.moc"
