@@ -24,6 +24,7 @@ struct TOptions {
 
 struct TProgram {
     QString path;
+    QStringList arguments{};
     std::vector<double> startMs{}, peakMiB{}, idlePercent{};
 };
 
@@ -52,11 +53,12 @@ std::optional<QStringList> AwaitLine(QProcess& process, const QString& tag) {
     return std::nullopt;
 }
 
-void Start(QProcess& process, const QString& path) {
+void Start(QProcess& process, const TProgram& program) {
     // Both programs share one private runtime folder, which Qt wants.
     static const QTemporaryDir runtimeDir;
-    process.setProgram(path);
-    process.setWorkingDirectory(QFileInfo(path).absolutePath());
+    process.setProgram(program.path);
+    process.setArguments(program.arguments);
+    process.setWorkingDirectory(QFileInfo(program.path).absolutePath());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     if (!environment.contains("XDG_RUNTIME_DIR"))
@@ -72,9 +74,9 @@ void Stop(QProcess& process) {
 }
 
 // From the process's start to its first painted window.
-std::optional<double> StartMs(QProcess& process, const QString& path) {
+std::optional<double> StartMs(QProcess& process, const TProgram& program) {
     const long long started = MonotonicNs();
-    Start(process, path);
+    Start(process, program);
     const auto painted = AwaitLine(process, "painted");
     if (!painted) return std::nullopt;
     return (painted->first().toLongLong() - started) / 1e6;
@@ -116,7 +118,7 @@ void Sleep(double seconds) { QThread::usleep(static_cast<unsigned long>(seconds 
 // resting on that window.
 bool MeasureRun(TProgram& program, const TOptions& options) {
     QProcess process;
-    const auto start = StartMs(process, program.path);
+    const auto start = StartMs(process, program);
     const auto opened = start ? AwaitLine(process, "opened") : std::nullopt;
     if (!opened) {
         Stop(process);
@@ -136,7 +138,7 @@ bool MeasureRun(TProgram& program, const TOptions& options) {
 
 bool MeasureStart(TProgram& program) {
     QProcess process;
-    const auto start = StartMs(process, program.path);
+    const auto start = StartMs(process, program);
     Stop(process);
     if (start) program.startMs.push_back(*start);
     return start.has_value();
@@ -179,8 +181,11 @@ int main(int argc, char** argv) {
     }
     const QString dir = QCoreApplication::applicationDirPath();
     TProgram game{dir + "/bench_x11_game"}, bare{dir + "/bench_x11_bare"};
+    // The floor of the game's start: the same bare program making seven windows of the game's
+    // kinds of controls before its event loop, as the game must.
+    TProgram sevenWindows{dir + "/bench_x11_bare", {"--seven-windows"}};
     for (int i = 0; i < options.starts; ++i)
-        for (TProgram* program : {&game, &bare})
+        for (TProgram* program : {&game, &bare, &sevenWindows})
             if (!MeasureStart(*program)) return 1;
     for (int i = 0; i < options.runs; ++i)
         for (TProgram* program : {&game, &bare})
@@ -190,6 +195,8 @@ int main(int argc, char** argv) {
                 options.idleSeconds);
     std::printf("%-34s %9s %9s %8s   %s\n", "figure", "game", "bare", "ratio", "target");
     PrintRow("start to first painted window", "ms", game.startMs, bare.startMs, kRatio, "<= 1.3x");
+    PrintRow("  floor: bare with seven windows", "ms", sevenWindows.startMs, bare.startMs, kRatio,
+             "");
     PrintRow("peak memory 5 s after opening", "MiB", game.peakMiB, bare.peakMiB, kRatio, "<= 1.2x");
     PrintRow("CPU while idle", "% of a core", game.idlePercent, bare.idlePercent, kAbsolute,
              "game <= 0.15 %");
