@@ -93,7 +93,7 @@ TRadioButton::TRadioButton(QWidget* parent, const TProps& p) : TControlOf(parent
     setText(p.Caption);
     ApplyCommon(p);
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) Fire(OnClick, this);
+        if (checked) Click();
     });
 }
 
