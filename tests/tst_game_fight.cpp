@@ -158,7 +158,7 @@ void GameFight::fightPageAsDesigned() {
             QCOMPARE(button->text(), row.caption);
     }
     for (TLabel* name : {g->Label51, g->Label50}) {
-        QCOMPARE(name->font().family(), QString("Arial"));
+        QCOMPARE(QFontInfo(name->font()).family(), QFontInfo(QFont("Arial")).family());
         QCOMPARE(name->font().pixelSize(), 21);
         QVERIFY(name->font().italic() && !name->font().bold());
         QCOMPARE(name->palette().color(QPalette::WindowText), QColor(Qt::red));

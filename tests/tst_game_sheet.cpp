@@ -183,7 +183,7 @@ void GameSheet::fontsOfTheSheet() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(QColor, colour);
-    QCOMPARE(label->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(QFont("MS Sans Serif")).family());
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().italic(), italic);

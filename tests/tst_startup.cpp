@@ -18,6 +18,7 @@ private slots:
 
     void windowsAreCreatedInOrder();
     void menuLayout();
+    void iconHoldsEverySize();
     void loadHasNothingToLoad_data();
     void loadHasNothingToLoad();
     void dialogsOpenModallyAndClose_data();
@@ -60,6 +61,18 @@ void Startup::menuLayout() {
     QCOMPARE(MenuForm->Button2->nextInFocusChain(), MenuForm->Button3);
     QCOMPARE(MenuForm->Button3->nextInFocusChain(), MenuForm->Button4);
     QCOMPARE(MenuForm->Button4->nextInFocusChain(), MenuForm->Button5);
+}
+
+void Startup::iconHoldsEverySize() {
+    const QIcon icon = GameIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage picture = icon.pixmap(size).toImage();
+        QCOMPARE(picture.size(), size);
+        // Transparent around the sword and shield, drawn in the middle.
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        QVERIFY(qAlpha(picture.pixel(size.width() / 2, size.height() / 2)) > 0);
+    }
 }
 
 void Startup::loadHasNothingToLoad_data() {

@@ -30,6 +30,8 @@ private slots:
     void virtualKeyCodes_data();
     void virtualKeyCodes();
     void labelsFitTheirPlainText();
+    void hiddenLabelsFitAsTheyComeOnScreen_data();
+    void hiddenLabelsFitAsTheyComeOnScreen();
     void unchangedCaptionDoesNoWork();
     void timersTickDuringAMessageBox();
     void enablingARunningTimerKeepsItsSchedule();
@@ -181,6 +183,37 @@ void VclControls::labelsFitTheirPlainText() {
     label->SetCaption("1");
     QCOMPARE(label->Width(), metrics.horizontalAdvance("1"));
     QCOMPARE(label->Height(), metrics.height());
+}
+
+enum class TOnScreen { WindowShown, PanelShown, LabelShown };
+Q_DECLARE_METATYPE(TOnScreen)
+
+void VclControls::hiddenLabelsFitAsTheyComeOnScreen_data() {
+    QTest::addColumn<TOnScreen>("way");
+    QTest::newRow("its window shown") << TOnScreen::WindowShown;
+    QTest::newRow("its panel shown") << TOnScreen::PanelShown;
+    QTest::newRow("itself shown") << TOnScreen::LabelShown;
+}
+
+// The widget's own size is what Qt draws and finds under the cursor: it must be the text's by
+// the time the label is on the screen, although the caption changed while it was not.
+void VclControls::hiddenLabelsFitAsTheyComeOnScreen() {
+    QFETCH(TOnScreen, way);
+    TTestForm form;
+    auto* panel = new TPanel(&form, {.Width = 300, .Height = 200});
+    auto* label = new TLabel(panel, {.Caption = "1", .Font = {.Name = "Arial", .Height = 19}});
+    if (way != TOnScreen::WindowShown) form.Show();
+    if (way == TOnScreen::PanelShown) Flip(panel);
+    if (way == TOnScreen::LabelShown) Flip(label);
+    QVERIFY(!label->isVisible());
+    const QString caption = "Сила героя: 100";
+    label->SetCaption(caption);
+    if (way == TOnScreen::WindowShown) form.Show();
+    if (way == TOnScreen::PanelShown) Flip(panel);
+    if (way == TOnScreen::LabelShown) Flip(label);
+    QVERIFY(label->isVisible());
+    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->Widget()->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
 }
 
 void VclControls::unchangedCaptionDoesNoWork() {

@@ -7,9 +7,12 @@
 #include "Newgame.h"
 #include "Options.h"
 #include "vcl/Dialogs.h"
+#include "vcl/Graphics.h"
 #include "vcl/System.h"
 #include "vcl/WindowSystem.h"
 
+#include <QFile>
+#include <QPixmap>
 #include <cstdio>
 
 TMenuForm* MenuForm = nullptr;
@@ -45,8 +48,11 @@ bool ReportSpriteFailure() {
 
 QIcon GameIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QString(":/icons/%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64}) {
+        QFile file(QString(":/icons/%1.png").arg(size));
+        file.open(QIODevice::ReadOnly);
+        icon.addPixmap(QPixmap::fromImage(DecodePicture(&file, "png")));
+    }
     return icon;
 }
 

@@ -1,6 +1,34 @@
 #include "Controls.h"
 
+#include <QFontDatabase>
 #include <QPalette>
+#include <QSet>
+
+namespace {
+
+bool IsInstalledFamily(const QString& family) {
+    // Asking the font database family by family costs a fontconfig match each time; the list of
+    // families is already in memory. A family made by two foundries is listed as "Family [Foundry]".
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString& listed : QFontDatabase::families())
+            names.insert(listed.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
+        return names;
+    }();
+    return installed.contains(family.toCaseFolded());
+}
+
+// The family a font name is drawn in: the name when installed, else its first installed
+// substitute. Given a missing family, Qt would have fontconfig sort every font as fallbacks for
+// each new style and script before it tries the substitutes, a millisecond or more a font.
+QString InstalledFamily(const QString& name) {
+    if (IsInstalledFamily(name)) return name;
+    for (const QString& substitute : QFont::substitutes(name))
+        if (IsInstalledFamily(substitute)) return substitute;
+    return name;
+}
+
+} // namespace
 
 TControl::TControl(QWidget* widget) : self(widget) {
     self->setMouseTracking(true);
@@ -46,7 +74,7 @@ void TControl::HandleMouseMove(QMouseEvent* e) {
 void ApplyFont(QWidget* widget, const TFont& font) {
     if (!font.Name.isEmpty() || font.Height > 0 || font.Style != 0) {
         QFont f = widget->font();
-        if (!font.Name.isEmpty()) f.setFamily(font.Name);
+        if (!font.Name.isEmpty()) f.setFamily(InstalledFamily(font.Name));
         if (font.Height > 0) f.setPixelSize(font.Height);
         f.setBold(font.Style & fsBold);
         f.setItalic(font.Style & fsItalic);

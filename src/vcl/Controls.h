@@ -23,8 +23,14 @@ public:
 
     int Left() const { return self->x(); }
     int Top() const { return self->y(); }
-    int Width() const { return self->width(); }
-    int Height() const { return self->height(); }
+    int Width() const {
+        SettleSize();
+        return self->width();
+    }
+    int Height() const {
+        SettleSize();
+        return self->height();
+    }
     void SetLeft(int value) { self->move(value, self->y()); }
     void SetTop(int value) { self->move(self->x(), value); }
 
@@ -41,6 +47,8 @@ protected:
     // A control that becomes hidden, itself or with a parent, gives the keyboard back to its form,
     // which then holds it itself; Qt would pass it to the next control shown, or leave it here.
     void HandBackKeyboard();
+    // Takes the size the control put off taking, for a control that sizes itself only when needed.
+    virtual void SettleSize() const {}
     // Puts the flag on the screen; a control that is shown only under a condition overrides it.
     virtual void ShowWidget(bool value) { self->setVisible(value); }
 

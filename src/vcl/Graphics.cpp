@@ -55,15 +55,12 @@ bool HoldsAllPixelRows(const QByteArray& bmp) {
     return bmp.size() >= pixelsAt + rowBytes * qAbs(qint64(height));
 }
 
-// Qt's own BMP decoder, asked for by name: left to find the format, the reader loads every
-// image plugin (gif, ico, jpeg) to ask each whether it knows the data.
 bool DecodeBmp(const QByteArray& data, QImage& image) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read(&image);
+    image = DecodePicture(&buffer, "bmp");
+    return !image.isNull();
 }
 
 // Qt decodes no picture above its allocation limit of 128 MiB of pixels, and a 32-bit BMP holds
@@ -117,6 +114,12 @@ QImage ReadBmp(const QString& fileName) {
 }
 
 } // namespace
+
+QImage DecodePicture(QIODevice* device, const char* format) {
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour) {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

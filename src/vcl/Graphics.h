@@ -14,6 +14,11 @@ public:
 
 class TBitmap;
 
+// Reads a picture with Qt's decoder for the named format ("bmp", "png"); left to find the format
+// itself, the reader would load every image plugin (gif, ico, jpeg) to ask each whether it knows
+// the data. A null picture when the data cannot be decoded.
+QImage DecodePicture(QIODevice* device, const char* format);
+
 // The picture, premultiplied, with every pixel left out (alpha 0) where `key` holds `colour`:
 // the picture itself for a transparent colour, or a mask beside it.
 QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour);

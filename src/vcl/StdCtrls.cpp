@@ -1,33 +1,19 @@
 #include "StdCtrls.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 
 namespace {
 
-QString FirstInstalledFamily(const QString& name) {
-    if (QFontDatabase::hasFamily(name)) return name;
-    for (const QString& substitute : QFont::substitutes(name))
-        if (QFontDatabase::hasFamily(substitute)) return substitute;
-    return name;
-}
-
-// The metrics of a font as it will be drawn, made once per distinct font and shared. They are
-// asked for by the family the font's name stands for (the name when installed, else its first
-// installed substitute): given a missing family, Qt has fontconfig sort every font as fallbacks
-// for each new style and script before it tries the substitutes, a millisecond or more a font.
-// The label's own font is then resolved when it is first drawn, not while the windows are made.
+// The metrics of a font, made once per distinct font and shared by the labels that fit their
+// text to it; the label's own font is resolved when it is first drawn, not while the windows are
+// made.
 const QFontMetrics& SharedMetrics(const QFont& font) {
     // Never freed: a font destroyed after the application object would reach for Qt's font
     // cache, gone by then.
     static auto& shared = *new QHash<QString, QFontMetrics>();
     auto found = shared.constFind(font.key());
-    if (found == shared.constEnd()) {
-        QFont installed = font;
-        installed.setFamily(FirstInstalledFamily(font.family()));
-        found = shared.emplace(font.key(), installed);
-    }
+    if (found == shared.constEnd()) found = shared.emplace(font.key(), font);
     return *found;
 }
 
@@ -52,8 +38,24 @@ void TLabel::SetFontColor(TColor color) { ApplyFont(this, {.Color = color}); }
 
 void TLabel::FitToText() {
     if (!autoSize) return;
+    fitPending = true;
+    if (isVisible()) FitNow();
+}
+
+void TLabel::FitNow() {
+    fitPending = false;
     const QFontMetrics& metrics = SharedMetrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+void TLabel::SettleSize() const {
+    // The size is the text's whether or not it was measured yet.
+    if (fitPending) const_cast<TLabel*>(this)->FitNow();
+}
+
+void TLabel::showEvent(QShowEvent* e) {
+    if (fitPending) FitNow();
+    TControlOf::showEvent(e);
 }
 
 TButton::TButton(QWidget* parent, const TProps& p) : TControlOf(parent) {

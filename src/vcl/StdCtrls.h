@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// Shows its caption as plain text and, with AutoSize, is exactly as large as that text.
+// Shows its caption as plain text and, with AutoSize, is exactly as large as that text. A label
+// not on the screen fits itself when it is shown or asked its Width or Height, whichever comes
+// first: measuring a font the first time loads it, and most labels of the program's hidden
+// windows would otherwise load their fonts at start-up. Until then the widget's own size is stale.
 class TLabel : public TControlOf<QLabel> {
 public:
     TLabel(QWidget* parent, const TProps& p);
@@ -19,9 +22,15 @@ public:
     void SetCaption(const QString& caption);
     void SetFontColor(TColor color);
 
+protected:
+    void SettleSize() const override;
+    void showEvent(QShowEvent* e) override;
+
 private:
     void FitToText();
+    void FitNow();
     bool autoSize;
+    bool fitPending = false;
 };
 
 // Space and Return click it while it holds the keyboard.
