@@ -13,6 +13,7 @@
 #include <ctime>
 #include <optional>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -179,6 +180,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No X display: run it under xvfb-run (see the README).\n");
         return 1;
     }
+    // A desktop's X server always has clients (the window manager, a panel). With none, Xvfb
+    // resets itself each time the last program leaves, and every launch would wait out the reset.
+    xcb_connection_t* desktop = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(desktop)) {
+        std::fprintf(stderr, "The X display %s does not answer.\n", qgetenv("DISPLAY").constData());
+        return 1;
+    }
     const QString dir = QCoreApplication::applicationDirPath();
     TProgram game{dir + "/bench_x11_game"}, bare{dir + "/bench_x11_bare"};
     // The floor of the game's start: the same bare program making seven windows of the game's
@@ -200,5 +208,6 @@ int main(int argc, char** argv) {
     PrintRow("peak memory 5 s after opening", "MiB", game.peakMiB, bare.peakMiB, kRatio, "<= 1.2x");
     PrintRow("CPU while idle", "% of a core", game.idlePercent, bare.idlePercent, kAbsolute,
              "game <= 0.15 %");
+    xcb_disconnect(desktop);
     return 0;
 }
