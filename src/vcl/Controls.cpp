@@ -36,6 +36,9 @@ TControl::TControl(QWidget* widget) : self(widget) {
 }
 
 void TControl::SetVisible(bool value) {
+    // The refresh sets flags ten times a second; one that the control already shows changes
+    // neither the screen nor the keyboard, so nothing is asked of Qt.
+    if (value == visible && self->isHidden() != value) return;
     visible = value;
     ShowWidget(value);
     // Also while the window is hidden, so that it does not come back with a hidden control focused.

@@ -24,12 +24,14 @@ TLabel::TLabel(QWidget* parent, const TProps& p) : TControlOf(parent), autoSize(
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyCommon(p);
+    shown = p.Caption;
     setText(p.Caption);
     FitToText();
 }
 
 void TLabel::SetCaption(const QString& caption) {
-    if (caption == text()) return;
+    if (caption == shown) return;
+    shown = caption;
     setText(caption);
     FitToText();
 }
