@@ -8,7 +8,8 @@ namespace {
 
 bool IsInstalledFamily(const QString& family) {
     // Asking the font database family by family costs a fontconfig match each time; the list of
-    // families is already in memory. A family made by two foundries is listed as "Family [Foundry]".
+    // families is already in memory. A family made by two foundries is listed as
+    // "Family [Foundry]".
     static const QSet<QString> installed = [] {
         QSet<QString> names;
         for (const QString& listed : QFontDatabase::families())

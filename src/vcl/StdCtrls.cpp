@@ -6,8 +6,7 @@
 namespace {
 
 // The metrics of a font, made once per distinct font and shared by the labels that fit their
-// text to it; the label's own font is resolved when it is first drawn, not while the windows are
-// made.
+// text to it.
 const QFontMetrics& SharedMetrics(const QFont& font) {
     // Never freed: a font destroyed after the application object would reach for Qt's font
     // cache, gone by then.
@@ -47,7 +46,7 @@ void TLabel::FitToText() {
 void TLabel::FitNow() {
     fitPending = false;
     const QFontMetrics& metrics = SharedMetrics(font());
-    resize(metrics.horizontalAdvance(text()), metrics.height());
+    resize(metrics.horizontalAdvance(shown), metrics.height());
 }
 
 void TLabel::SettleSize() const {
