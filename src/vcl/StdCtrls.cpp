@@ -23,14 +23,12 @@ TLabel::TLabel(QWidget* parent, const TProps& p) : TControlOf(parent), autoSize(
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyCommon(p);
-    shown = p.Caption;
     setText(p.Caption);
     FitToText();
 }
 
 void TLabel::SetCaption(const QString& caption) {
-    if (caption == shown) return;
-    shown = caption;
+    if (caption == text()) return;
     setText(caption);
     FitToText();
 }
@@ -46,7 +44,7 @@ void TLabel::FitToText() {
 void TLabel::FitNow() {
     fitPending = false;
     const QFontMetrics& metrics = SharedMetrics(font());
-    resize(metrics.horizontalAdvance(shown), metrics.height());
+    resize(metrics.horizontalAdvance(text()), metrics.height());
 }
 
 void TLabel::SettleSize() const {

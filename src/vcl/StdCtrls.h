@@ -17,7 +17,7 @@
 class TLabel : public TControlOf<QLabel> {
 public:
     TLabel(QWidget* parent, const TProps& p);
-    QString Caption() const { return shown; }
+    QString Caption() const { return text(); }
     // Writing the caption it already shows costs nothing: no resize, no repaint.
     void SetCaption(const QString& caption);
     void SetFontColor(TColor color);
@@ -31,9 +31,6 @@ private:
     void FitNow();
     bool autoSize;
     bool fitPending = false;
-    // The caption kept beside the control: the refresh compares some thirty captions ten times
-    // a second, and reaching each into Qt's label costs more than the comparison.
-    QString shown;
 };
 
 // Space and Return click it while it holds the keyboard.
