@@ -42,16 +42,38 @@ void TPageControl::AddPage(TTabSheet* page) {
 void TPageControl::SetActivePageIndex(int index) {
     if (index == active || index < 0 || index >= PageCount()) return;
     TTabSheet* left = ActivePage();
+    const QWidget* focus = window()->focusWidget();
+    const bool keyboardOnLeft = left && (focus == left || left->isAncestorOf(focus));
     active = index;
     {
         const QSignalBlocker quiet(tabs);
         tabs->setCurrentIndex(index);
     }
-    if (left) left->SetVisible(false);
     TTabSheet* page = pages[index];
     page->SetVisible(true);
     page->raise();
+    // Before the page left is hidden, which would hand the keyboard to the form.
+    if (keyboardOnLeft) page->SelectFirst();
+    if (left) left->SetVisible(false);
     Fire(page->OnShow, page);
+}
+
+void TPageControl::SelectNextPage(bool forward) {
+    if (PageCount() == 0) return;
+    const int step = forward ? 1 : PageCount() - 1;
+    SetActivePageIndex((active + step) % PageCount());
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* e) {
+    // Keys that a control on a page leaves unused come here on their way to the form.
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (ctrl && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        SelectNextPage(!back);
+        e->accept();
+        return;
+    }
+    TControlOf::keyPressEvent(e);
 }
 
 TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
@@ -67,6 +89,18 @@ int TTabSheet::PageIndex() const {
     for (int i = 0; i < pageControl->PageCount(); ++i)
         if (pageControl->Page(i) == this) return i;
     return -1;
+}
+
+void TTabSheet::SelectFirst() {
+    QWidget* form = window();
+    for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TTabSheet::ShowWidget(bool value) { setVisible(value && pageControl->ActivePage() == this); }
