@@ -5,7 +5,25 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
+
+// The web's guideline for normal text.
+constexpr double kReadableContrast = 4.5;
+
+double Luminance(const QColor& c) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+QColor ReadableOn(const QColor& beneath, const QColor& preferred) {
+    if (ContrastRatio(preferred, beneath) >= kReadableContrast) return preferred;
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(black, beneath) >= ContrastRatio(white, beneath) ? black : white;
+}
 
 // A gauge as assistive technology reads it: a progress bar with its value and range.
 class TCGaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -40,6 +58,11 @@ QAccessibleInterface* GaugeAccessible(const QString&, QObject* object) {
 }
 
 } // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TCGauge::TCGauge(QWidget* parent, const TProps& p)
     : TControlOf(parent), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
@@ -79,10 +102,17 @@ void TCGauge::paintEvent(QPaintEvent*) {
     painter.setBrush(backColor);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QRect inner = rect().adjusted(1, 1, -1, -1);
-    if (maxValue != 0) {
-        const int filled = inner.width() * progress / maxValue;
-        painter.fillRect(inner.x(), inner.y(), filled, inner.height(), foreColor);
-    }
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(inner, Qt::AlignCenter, IntToStr(PercentDone()) + u'%');
+    const int filled = maxValue == 0 ? 0 : inner.width() * progress / maxValue;
+    const QRect bar(inner.topLeft(), QSize(filled, inner.height()));
+    const QRect ground(bar.topRight() + QPoint(1, 0), inner.bottomRight());
+    painter.fillRect(bar, foreColor);
+    DrawPercentOver(painter, bar, foreColor);
+    DrawPercentOver(painter, ground, backColor);
+}
+
+void TCGauge::DrawPercentOver(QPainter& painter, const QRect& part, const QColor& beneath) {
+    if (part.isEmpty()) return;
+    painter.setClipRect(part);
+    painter.setPen(ReadableOn(beneath, palette().color(QPalette::WindowText)));
+    painter.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignCenter, IntToStr(PercentDone()) + u'%');
 }
