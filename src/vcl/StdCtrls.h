@@ -56,7 +56,10 @@ public:
     QString Text() const { return toPlainText(); }
     void SetText(const QString& value) { setPlainText(value); }
     QStringList Lines() const;
+    // Each line added scrolls the text to its end, as it would on a player's typing.
     void AddLine(const QString& line) { appendPlainText(line); }
+    // Puts the caret before the character at `position` and scrolls it into view.
+    void SetSelStart(int position);
 };
 
 // OnClick runs when the button becomes checked, not when a checked button is clicked again. A
