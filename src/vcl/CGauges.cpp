@@ -1,8 +1,8 @@
 #include "CGauges.h"
 
+#include "Accessibility.h"
 #include "System.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <cmath>
@@ -25,36 +25,10 @@ QColor ReadableOn(const QColor& beneath, const QColor& preferred) {
     return ContrastRatio(black, beneath) >= ContrastRatio(white, beneath) ? black : white;
 }
 
-// A gauge as assistive technology reads it: a progress bar with its value and range.
-class TCGaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit TCGaugeAccessible(TCGauge* gauge)
-        : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) return IntToStr(Gauge()->PercentDone()) + u'%';
-        return QAccessibleWidget::text(type);
-    }
-    QVariant currentValue() const override { return Gauge()->Progress(); }
-    // The gauge only shows a value; the game alone sets it.
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return Gauge()->MaxValue(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-private:
-    TCGauge* Gauge() const { return static_cast<TCGauge*>(widget()); }
-};
-
 // The gauge declares no meta-object of its own, so Qt would take it for a plain QWidget.
 QAccessibleInterface* GaugeAccessible(const QString&, QObject* object) {
     auto* gauge = dynamic_cast<TCGauge*>(object);
-    return gauge ? new TCGaugeAccessible(gauge) : nullptr;
+    return gauge ? new TBarAccessible(gauge, [gauge] { return gauge->PercentDone(); }) : nullptr;
 }
 
 } // namespace
@@ -88,11 +62,7 @@ void TCGauge::SetProgress(int value) {
     ValueChanged();
 }
 
-// As Qt's own controls do: updateAccessibility returns at once unless something listens.
-void TCGauge::ValueChanged() {
-    QAccessibleValueChangeEvent event(this, progress);
-    QAccessible::updateAccessibility(&event);
-}
+void TCGauge::ValueChanged() { TBarAccessible::PercentChanged(this); }
 
 int TCGauge::PercentDone() const { return maxValue == 0 ? 0 : progress * 100 / maxValue; }
 

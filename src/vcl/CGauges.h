@@ -15,8 +15,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // and over the ground alike, and in black or white, whichever reads better, where it does not:
 // a bar passing under the number splits it in two colours. Progress is kept within 0 and MaxValue: a progress cut by a small maximum stays
 // cut when the maximum grows, so callers set the maximum first. Writing a value the gauge already
-// holds costs nothing. Assistive technology sees a progress bar with the gauge's value and range,
-// told of each change.
+// holds costs nothing. Assistive technology sees a read-only progress bar described by the
+// percentage, told of each change.
 class TCGauge : public TControlOf<QWidget> {
 public:
     TCGauge(QWidget* parent, const TProps& p);

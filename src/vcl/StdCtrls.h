@@ -21,6 +21,8 @@ public:
     // Writing the caption it already shows costs nothing: no resize, no repaint.
     void SetCaption(const QString& caption);
     void SetFontColor(TColor color);
+    // The control this label is the caption of; assistive technology reads it as labelled by it.
+    void SetFocusControl(TControl* control) { setBuddy(control->Widget()); }
 
 protected:
     void SettleSize() const override;
