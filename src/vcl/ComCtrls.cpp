@@ -184,6 +184,8 @@ void TPageControl::keyPressEvent(QKeyEvent* e) {
 TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
     : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
     setWindowTitle(p.Caption);
+    // A page that holds the keyboard is read by its tab's caption.
+    setAccessibleName(p.Caption);
     setAutoFillBackground(true);
     ApplyCommon(p);
     owner->AddPage(this);

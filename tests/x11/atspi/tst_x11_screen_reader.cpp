@@ -157,12 +157,15 @@ void ScreenReader::infoPage_data() {
                                  << "label '250' [read-only] (labelled by 'Жизня')";
     QTest::newRow("life gauge") << "progress bar 'Жизнь героя'"
                                 << "progress bar 'Жизнь героя' [read-only]";
+    // The keyboard was on "Идти работать" as the page was left, and the sheet has no control for it.
+    QTest::newRow("page holding the keyboard") << "filler 'Инфо'" << "filler 'Инфо' [focused]";
     QTest::newRow("page shown") << "page tab 'Инфо'" << "page tab 'Инфо' [selected] {Press}";
     QTest::newRow("page not shown") << "page tab 'Карта'" << "page tab 'Карта' {Press}";
     QTest::newRow("a page not shown is not offered") << "label 'Ваши деньги'" << "";
 }
 
-// A warrior with 250 of 300 life and a purse of 1 gold, 2 silver and 3 copper, on the sheet.
+// A warrior with 250 of 300 life and a purse of 1 gold, 2 silver and 3 copper, on the sheet,
+// reached by a click on its tab from the town, where "Идти работать" held the keyboard.
 void ScreenReader::infoPage() {
     QFETCH(QString, object);
     QFETCH(QString, expected);
@@ -173,9 +176,13 @@ void ScreenReader::infoPage() {
         hero.gold = 1;
         hero.silver = 2;
         hero.copper = 3;
-        Game->PageControl1->SetActivePageIndex(1);
+        Game->PageControl1->SetActivePageIndex(2);
         Game->Show();
         QVERIFY(QTest::qWaitForWindowActive(Game));
+        Game->Button3->setFocus();
+        QTabBar* tabs = Game->PageControl1->Tabs();
+        XClick(tabs, tabs->tabRect(1).center());
+        QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet2);
         QTRY_COMPARE(Game->Label65->Caption(), QString("250"));
         infoTree = ReadWindow("Grimhollow", "atspi_info_page");
         Game->Regenerate->SetEnabled(true);
@@ -193,6 +200,9 @@ void ScreenReader::nothingOffersADeadAction() {
 
 // The pointer comes to rest on "Сила"; the hint that opens is read from the event of its opening.
 void ScreenReader::hintIsReadWhenItOpens() {
+    Game->PageControl1->SetActivePageIndex(1);
+    Game->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Game));
     Reader events({"events", AppName(), "20"});
     QVERIFY2(events.WaitFor("ready"), qPrintable(events.Errors()));
     XMoveTo(Game->Label1, QPoint(5, 5));
@@ -206,8 +216,8 @@ void ScreenReader::hintIsReadWhenItOpens() {
     QVERIFY2(events.WaitFor("window:activate: " + toolTip, 10000) ||
                  events.Lines().contains("object:state-changed:showing: " + toolTip),
              qPrintable(events.Lines().join(" | ")));
+    qInfo("heard: %s", qPrintable(events.Lines().join(" | ")));
     const QStringList tree = ReadWindow(lines.join('\n'), "atspi_hint");
-    qInfo("%s", qPrintable(tree.join(" | ")));
     QCOMPARE(tree.value(0), toolTip);
     XClick(hint->Label1);
     QTRY_VERIFY(!hint->Visible());
