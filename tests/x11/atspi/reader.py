@@ -6,7 +6,7 @@
     reader.py tree APP [WINDOW]
         waits for the program APP on the bus and prints its tree (or that of its window WINDOW)
         of the objects shown,
-        one object a line: depth, role, name (its line breaks as \n), then [states],
+        one object a line: depth, role, name (its line breaks as \n), "description", [states],
         (labelled by ...) and {actions}
     reader.py events APP SECONDS
         prints, one a line, the objects of APP that the events a screen reader speaks on came from
@@ -56,6 +56,8 @@ def describe(obj):
     told = [word for state, word in TOLD_STATES.items() if word and states.contains(state)]
     # A name of several lines is printed on one, its line breaks as \n.
     line = "%s '%s'" % (obj.getRoleName(), obj.name.replace("\n", "\\n"))
+    if obj.description:
+        line += ' "%s"' % obj.description
     if told:
         line += " [" + ", ".join(told) + "]"
     labels = [target.name for relation in obj.getRelationSet()

@@ -153,10 +153,12 @@ void ScreenReader::infoPage_data() {
         << "label '300'" << "label '300' [read-only] (labelled by 'Макс.жизнь', 'Характеристики:')";
     QTest::newRow("purse") << "label '171'"
                            << "label '171' [read-only] (labelled by 'Итого', 'Деньги')";
+    QTest::newRow("mana gauge") << "progress bar 'Мана героя'"
+                                << "progress bar 'Мана героя' \"50%\" [read-only]";
     QTest::newRow("life number") << "label '250'"
                                  << "label '250' [read-only] (labelled by 'Жизня')";
     QTest::newRow("life gauge") << "progress bar 'Жизнь героя'"
-                                << "progress bar 'Жизнь героя' [read-only]";
+                                << "progress bar 'Жизнь героя' \"83%\" [read-only]";
     // The keyboard was on "Идти работать" as the page was left, and the sheet has no control for it.
     QTest::newRow("page holding the keyboard") << "filler 'Инфо'" << "filler 'Инфо' [focused]";
     QTest::newRow("page shown") << "page tab 'Инфо'" << "page tab 'Инфо' [selected] {Press}";
@@ -164,7 +166,7 @@ void ScreenReader::infoPage_data() {
     QTest::newRow("a page not shown is not offered") << "label 'Ваши деньги'" << "";
 }
 
-// A warrior with 250 of 300 life and a purse of 1 gold, 2 silver and 3 copper, on the sheet,
+// A warrior with 250 of 300 life, 40 of 80 mana and a purse of 1 gold, 2 silver and 3 copper, on the sheet,
 // reached by a click on its tab from the town, where "Идти работать" held the keyboard.
 void ScreenReader::infoPage() {
     QFETCH(QString, object);
@@ -172,6 +174,7 @@ void ScreenReader::infoPage() {
     if (infoTree.isEmpty()) {
         NGForm->RadioButton1->click();
         hero.life = 250;
+        hero.mana = 40;
         Game->Regenerate->SetEnabled(false); // life stays as set while it is read
         hero.gold = 1;
         hero.silver = 2;
