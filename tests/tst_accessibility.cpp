@@ -37,6 +37,10 @@ private slots:
     void formRoles_data();
     void formRoles();
     void hintIsAToolTipNamedByItsShownLines();
+    void valuesAreLabelledByTheirCaptions_data();
+    void valuesAreLabelledByTheirCaptions();
+    void shownPageIsTheSelectedTab_data();
+    void shownPageIsTheSelectedTab();
 };
 
 void Accessibility::controlsWithoutTextOfTheirOwnAreNamed_data() {
@@ -161,6 +165,52 @@ void Accessibility::hintIsAToolTipNamedByItsShownLines() {
     ShowHintWindow(lines, colors);
     QCOMPARE(Accessible(hint)->text(QAccessible::Name), QString("Сила.\nВлияет почти на все:"));
     hint->Close();
+}
+
+void Accessibility::valuesAreLabelledByTheirCaptions_data() {
+    QTest::addColumn<QWidget*>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("strength") << static_cast<QWidget*>(Game->Label7) << "Сила";
+    QTest::newRow("maximum life") << static_cast<QWidget*>(Game->Label28) << "Макс.жизнь";
+    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38) << "Урон";
+    QTest::newRow("purse") << static_cast<QWidget*>(Game->Label64) << "Итого";
+    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->Label65) << "Жизня";
+    QTest::newRow("fight: hero's damage") << static_cast<QWidget*>(Game->Label53) << "Ваш урон:";
+    QTest::newRow("fight: zombie's damage") << static_cast<QWidget*>(Game->Label52)
+                                            << "Урон врага:";
+}
+
+void Accessibility::valuesAreLabelledByTheirCaptions() {
+    QFETCH(QWidget*, value);
+    QFETCH(QString, caption);
+    QStringList labels;
+    for (const auto& [other, relation] : Accessible(value)->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    QVERIFY2(labels.contains(caption), qPrintable(labels.join(", ")));
+}
+
+void Accessibility::shownPageIsTheSelectedTab_data() {
+    QTest::addColumn<int>("page");
+    for (int page : {0, 1, 4}) QTest::addRow("page %d", page) << page;
+}
+
+void Accessibility::shownPageIsTheSelectedTab() {
+    QFETCH(int, page);
+    Game->PageControl1->SetActivePageIndex(page);
+    QAccessibleInterface* tabs = Accessible(Game->PageControl1->Tabs());
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    QCOMPARE(tabs->childCount(), 5);
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        QAccessibleInterface* tab = tabs->child(i);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), Game->PageControl1->Page(i)->windowTitle());
+        QCOMPARE(bool(tab->state().selected), i == page);
+        QVERIFY(!tab->state().focused);
+        QCOMPARE(tabs->indexOfChild(tab), i);
+    }
+    // Pressing a tab shows its page, as a click does.
+    tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Game->PageControl1->ActivePageIndex(), 3);
 }
 
 GRIM_TEST_MAIN(Accessibility)
