@@ -1,9 +1,11 @@
 // What assistive technology learns about the game's controls through QAccessible: a name for
-// every control and the gauges' values. Qt passes on change events only to an active platform
-// bridge, which offscreen has none of; the interfaces themselves are read here.
+// every control, the gauges' percentages, the forms' roles and the hint's text. Qt passes on
+// change events only to an active platform bridge, which offscreen has none of; the interfaces
+// themselves are read here (tests/x11/atspi reads them over the real bus).
 #include "GrimTest.h"
 
 #include "game/Help.h"
+#include "game/Hints.h"
 #include "game/Igra.h"
 #include "game/Main.h"
 #include "game/Newgame.h"
@@ -27,10 +29,18 @@ private slots:
     void controlsWithoutTextOfTheirOwnAreNamed();
     void captionsStayTheNames_data();
     void captionsStayTheNames();
-    void gaugeIsAProgressBarWithItsValue();
-    void gaugeValueFollowsTheGauge_data();
-    void gaugeValueFollowsTheGauge();
-    void progressBarReportsItsPosition();
+    void barsAreReadOnlyWithNothingToDo_data();
+    void barsAreReadOnlyWithNothingToDo();
+    void gaugePercentageFollowsTheGauge_data();
+    void gaugePercentageFollowsTheGauge();
+    void progressBarReportsItsPercentage();
+    void formRoles_data();
+    void formRoles();
+    void hintIsAToolTipNamedByItsShownLines();
+    void valuesAreLabelledByTheirCaptions_data();
+    void valuesAreLabelledByTheirCaptions();
+    void shownPageIsTheSelectedTab_data();
+    void shownPageIsTheSelectedTab();
 };
 
 void Accessibility::controlsWithoutTextOfTheirOwnAreNamed_data() {
@@ -77,55 +87,130 @@ void Accessibility::captionsStayTheNames() {
     QCOMPARE(Accessible(control)->text(QAccessible::Name), name);
 }
 
-void Accessibility::gaugeIsAProgressBarWithItsValue() {
-    Game->CGauge5->SetMaxValue(300);
-    Game->CGauge5->SetProgress(75);
-    QAccessibleInterface* accessible = Accessible(Game->CGauge5);
-    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
-    QAccessibleValueInterface* value = accessible->valueInterface();
-    QVERIFY(value);
-    QCOMPARE(value->currentValue().toInt(), 75);
-    QCOMPARE(value->minimumValue().toInt(), 0);
-    QCOMPARE(value->maximumValue().toInt(), 300);
-    QCOMPARE(accessible->text(QAccessible::Value), "25%");
-    // A gauge only shows: a value written from outside changes nothing.
-    value->setCurrentValue(200);
-    QCOMPARE(Game->CGauge5->Progress(), 75);
+void Accessibility::barsAreReadOnlyWithNothingToDo_data() {
+    QTest::addColumn<QWidget*>("bar");
+    QTest::newRow("gauge") << static_cast<QWidget*>(Game->CGauge5);
+    QTest::newRow("work") << static_cast<QWidget*>(Game->ProgressBar1);
 }
 
-void Accessibility::gaugeValueFollowsTheGauge_data() {
+// A value interface would make Qt's bridge offer raising and lowering it, which does nothing.
+void Accessibility::barsAreReadOnlyWithNothingToDo() {
+    QFETCH(QWidget*, bar);
+    QAccessibleInterface* accessible = Accessible(bar);
+    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->valueInterface());
+    QVERIFY(!accessible->actionInterface() || accessible->actionInterface()->actionNames().isEmpty());
+}
+
+void Accessibility::gaugePercentageFollowsTheGauge_data() {
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("progress");
-    QTest::addColumn<int>("value");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("part") << 80 << 20 << 20 << "25%";
-    QTest::newRow("full") << 80 << 80 << 80 << "100%";
-    QTest::newRow("beyond the maximum") << 20 << 40 << 20 << "100%";
-    QTest::newRow("below zero") << 80 << -5 << 0 << "0%";
-    QTest::newRow("no maximum") << 0 << 10 << 0 << "0%";
+    QTest::newRow("part") << 80 << 20 << "25%";
+    QTest::newRow("full") << 80 << 80 << "100%";
+    QTest::newRow("beyond the maximum") << 20 << 40 << "100%";
+    QTest::newRow("below zero") << 80 << -5 << "0%";
+    QTest::newRow("no maximum") << 0 << 10 << "0%";
 }
 
-void Accessibility::gaugeValueFollowsTheGauge() {
+void Accessibility::gaugePercentageFollowsTheGauge() {
     QFETCH(int, maximum);
     QFETCH(int, progress);
-    QFETCH(int, value);
     QFETCH(QString, percent);
     // Read once before, so that a stale interface would show.
     QAccessibleInterface* accessible = Accessible(Game->CGauge6);
-    QVERIFY(accessible->valueInterface());
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
     Game->CGauge6->SetMaxValue(maximum);
     Game->CGauge6->SetProgress(progress);
-    QCOMPARE(accessible->valueInterface()->currentValue().toInt(), value);
-    QCOMPARE(accessible->valueInterface()->maximumValue().toInt(), maximum);
+    QCOMPARE(accessible->text(QAccessible::Description), percent);
     QCOMPARE(accessible->text(QAccessible::Value), percent);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Мана героя"));
 }
 
-void Accessibility::progressBarReportsItsPosition() {
+void Accessibility::progressBarReportsItsPercentage() {
     Game->ProgressBar1->SetPosition(250);
-    QAccessibleValueInterface* value = Accessible(Game->ProgressBar1)->valueInterface();
-    QVERIFY(value);
-    QCOMPARE(value->currentValue().toInt(), 250);
-    QCOMPARE(value->maximumValue().toInt(), 1000);
+    QCOMPARE(Accessible(Game->ProgressBar1)->text(QAccessible::Description), QString("25%"));
+}
+
+void Accessibility::formRoles_data() {
+    QTest::addColumn<TForm*>("form");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<int>("role");
+    QTest::newRow("menu") << static_cast<TForm*>(MenuForm) << false << int(QAccessible::Window);
+    QTest::newRow("game window") << static_cast<TForm*>(Game) << false << int(QAccessible::Window);
+    QTest::newRow("dialog shown modally") << static_cast<TForm*>(HelpForm) << true
+                                          << int(QAccessible::Dialog);
+    QTest::newRow("the same form shown plainly") << static_cast<TForm*>(HelpForm) << false
+                                                 << int(QAccessible::Window);
+    QTest::newRow("hint") << static_cast<TForm*>(hint) << false << int(QAccessible::ToolTip);
+}
+
+void Accessibility::formRoles() {
+    QFETCH(TForm*, form);
+    QFETCH(bool, modal);
+    QFETCH(int, role);
+    form->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    QAccessibleInterface* accessible = Accessible(form);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(bool(accessible->state().modal), modal);
+    form->setWindowModality(Qt::NonModal);
+}
+
+// Lines 1, 2 and 4: the hint shows the first two only, and is named by them.
+void Accessibility::hintIsAToolTipNamedByItsShownLines() {
+    std::array<QString, 10> lines{"Сила.", "Влияет почти на все:", "", "не видно"};
+    std::array<TColor, 10> colors;
+    colors.fill(clWhite);
+    ShowHintWindow(lines, colors);
+    QCOMPARE(Accessible(hint)->text(QAccessible::Name), QString("Сила.\nВлияет почти на все:"));
+    hint->Close();
+}
+
+void Accessibility::valuesAreLabelledByTheirCaptions_data() {
+    QTest::addColumn<QWidget*>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("strength") << static_cast<QWidget*>(Game->Label7) << "Сила";
+    QTest::newRow("maximum life") << static_cast<QWidget*>(Game->Label28) << "Макс.жизнь";
+    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38) << "Урон";
+    QTest::newRow("purse") << static_cast<QWidget*>(Game->Label64) << "Итого";
+    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->Label65) << "Жизня";
+    QTest::newRow("fight: hero's damage") << static_cast<QWidget*>(Game->Label53) << "Ваш урон:";
+    QTest::newRow("fight: zombie's damage") << static_cast<QWidget*>(Game->Label52)
+                                            << "Урон врага:";
+}
+
+void Accessibility::valuesAreLabelledByTheirCaptions() {
+    QFETCH(QWidget*, value);
+    QFETCH(QString, caption);
+    QStringList labels;
+    for (const auto& [other, relation] : Accessible(value)->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+    QVERIFY2(labels.contains(caption), qPrintable(labels.join(", ")));
+}
+
+void Accessibility::shownPageIsTheSelectedTab_data() {
+    QTest::addColumn<int>("page");
+    for (int page : {0, 1, 4}) QTest::addRow("page %d", page) << page;
+}
+
+void Accessibility::shownPageIsTheSelectedTab() {
+    QFETCH(int, page);
+    Game->PageControl1->SetActivePageIndex(page);
+    QAccessibleInterface* tabs = Accessible(Game->PageControl1->Tabs());
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    QCOMPARE(tabs->childCount(), 5);
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        QAccessibleInterface* tab = tabs->child(i);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), Game->PageControl1->Page(i)->windowTitle());
+        QCOMPARE(bool(tab->state().selected), i == page);
+        QVERIFY(!tab->state().focused);
+        QCOMPARE(tabs->indexOfChild(tab), i);
+    }
+    // Pressing a tab shows its page, as a click does.
+    tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Game->PageControl1->ActivePageIndex(), 3);
 }
 
 GRIM_TEST_MAIN(Accessibility)

@@ -6,6 +6,7 @@
 #include "game/Main.h"
 #include "game/Newgame.h"
 
+#include <QScrollBar>
 #include <QTimer>
 
 class NewGame : public QObject {
@@ -90,6 +91,8 @@ void NewGame::classes() {
     TRadioButton* radios[] = {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3,
                               NGForm->RadioButton4};
     hero.level = 4; // a class choice starts again from level 0
+    QScrollBar* scroll = NGForm->Memo1->verticalScrollBar();
+    scroll->setValue(scroll->maximum()); // the last preview read to its end
     radios[button]->click();
     QCOMPARE(hero.className, radios[button]->text());
     QCOMPARE(hero.className, QString::fromUtf8(QTest::currentDataTag()));
@@ -100,6 +103,11 @@ void NewGame::classes() {
     QCOMPARE((QList<int>{hero.maxLife, hero.maxMana, hero.damageMin, hero.damageMax, hero.speed}),
              derived);
     QCOMPARE(NGForm->Memo1->Lines(), preview);
+    QCoreApplication::processEvents(); // the memo's layout, which is put off, and its scroll bar
+    // The class name is the line at the memo's top.
+    QCOMPARE(NGForm->Memo1->cursorForPosition(QPoint(4, 4)).blockNumber(), 0);
+    QCOMPARE(scroll->value(), 0);
+    SaveScreenshot(NGForm, "newgame_preview_" + QString::number(button + 1));
 }
 
 void NewGame::switchingClassesLeavesLifeAlone() {

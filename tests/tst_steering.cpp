@@ -63,7 +63,7 @@ private slots:
     void losingActivationEndsTheBackwardWalk_data();
     void losingActivationEndsTheBackwardWalk();
     void clickedButtonKeepsTheKeysUntilTheMapIsClicked();
-    void leavingThePageOfTheFocusedButtonGivesTheKeysToTheWindow();
+    void leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages();
     void clickingAButtonWhileSIsHeldEndsTheBackwardWalk();
     void clickOnTheMapActivatesTheGameWindow();
     void screenshots();
@@ -336,25 +336,30 @@ void Steering::clickedButtonKeepsTheKeysUntilTheMapIsClicked() {
     delete button;
 }
 
-// As when the game window opens on the town page: "Идти работать" holds the keyboard.
-void Steering::leavingThePageOfTheFocusedButtonGivesTheKeysToTheWindow() {
+// As when the game window opens on the town page: "Идти работать" holds the keyboard. The map
+// page, which has no control to take it, keeps it after the switch, until the map is clicked.
+void Steering::leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages() {
     Game->PageControl1->Tabs()->setCurrentIndex(2);
     Game->Button3->setFocus();
     QCOMPARE(QApplication::focusWidget(), Game->Button3);
     Game->PageControl1->Tabs()->setCurrentIndex(0); // a click on the tab "Карта"
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QCOMPARE(QApplication::focusWidget(), Game->TabSheet1);
     MessageSeam messages;
     Click(Qt::Key_Space);
     QVERIFY(messages.texts.isEmpty());
     QVERIFY(!Game->ProgressBar1->Visible());
     Click(Qt::Key_D);
-    QCOMPARE(hero.heading, 1);
     Click(Qt::Key_W);
-    QCOMPARE(hero.x, 22 * 0.1);
     Press(Qt::Key_S);
-    QVERIFY(Game->Timer4->Enabled());
-    Release(Qt::Key_S);
+    QCOMPARE(hero.heading, 0);
+    QCOMPARE(hero.x, 0.0);
     QVERIFY(!Game->Timer4->Enabled());
+    Release(Qt::Key_S);
+
+    QTest::mouseClick(Game->Image1, Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(QApplication::focusWidget(), Game);
+    Click(Qt::Key_D);
+    QCOMPARE(hero.heading, 1);
 }
 
 // The clicked button takes the keyboard, and the release of S would go to it.

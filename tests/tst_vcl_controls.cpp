@@ -8,6 +8,7 @@
 #include "vcl/System.h"
 
 #include <QMessageBox>
+#include <map>
 #include <QTimer>
 
 namespace {
@@ -25,6 +26,8 @@ class VclControls : public QObject {
 private slots:
     void visibleFlagIsTheControlsOwn();
     void pageFlagIsItsPanes();
+    void keyboardFollowsThePageShown_data();
+    void keyboardFollowsThePageShown();
     void movesStopAtTheControlUnderTheCursor();
     void keysReachTheFormOnlyWhenItHoldsTheFocus();
     void virtualKeyCodes_data();
@@ -83,6 +86,58 @@ void VclControls::pageFlagIsItsPanes() {
     pages->SetActivePageIndex(0);
     QVERIFY(first->isVisible() && !second->Visible());
     QCOMPARE(shows, 1);
+}
+
+void VclControls::keyboardFollowsThePageShown_data() {
+    QTest::addColumn<bool>("onThePage");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("keyboard");
+    QTest::newRow("a tab clicked") << true << "" << 1 << "shown";
+    QTest::newRow("ctrl+tab") << true << "ctrl+tab" << 1 << "shown";
+    QTest::newRow("ctrl+tab to a page with nothing to take it") << true << "ctrl+tab ctrl+tab" << 2
+                                                               << "empty";
+    QTest::newRow("ctrl+tab round the end") << true << "ctrl+tab ctrl+tab ctrl+tab" << 0 << "first";
+    QTest::newRow("ctrl+shift+tab round the start") << true << "ctrl+shift+tab" << 2 << "empty";
+    QTest::newRow("form held it: a tab clicked") << false << "" << 1 << "form";
+    QTest::newRow("form held it: ctrl+tab does nothing") << false << "ctrl+tab" << 0 << "form";
+}
+
+// Three pages: one with a button holding the keyboard, one whose first control in tab order is
+// hidden and its second disabled, so the third takes it, and one with nothing to take it.
+void VclControls::keyboardFollowsThePageShown() {
+    QFETCH(bool, onThePage);
+    QFETCH(QString, keys);
+    QFETCH(int, page);
+    QFETCH(QString, keyboard);
+    TTestForm form;
+    auto* pages = new TPageControl(&form, {.Width = 300, .Height = 200});
+    auto* first = new TTabSheet(pages, {.Caption = "one"});
+    auto* second = new TTabSheet(pages, {.Caption = "two"});
+    auto* empty = new TTabSheet(pages, {.Caption = "three"});
+    auto* firstButton = new TButton(first, {.Caption = "a"});
+    new TButton(second, {.Caption = "hidden", .Visible = false});
+    auto* disabled = new TButton(second, {.Caption = "disabled"});
+    disabled->setEnabled(false);
+    auto* shown = new TButton(second, {.Caption = "shown"});
+    new TLabel(empty, {.Caption = "nothing here takes the keyboard"});
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (onThePage)
+        firstButton->setFocus();
+    else
+        form.SetFocus();
+
+    if (keys.isEmpty()) pages->Tabs()->setCurrentIndex(1); // as a click on the tab does
+    for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
+        const QKeySequence sequence(key);
+        QTest::keyClick(QApplication::focusWidget(), sequence[0].key(),
+                        sequence[0].keyboardModifiers());
+    }
+    QCOMPARE(pages->ActivePageIndex(), page);
+    const std::map<QString, QWidget*> holders{
+        {"first", firstButton}, {"shown", shown}, {"empty", empty}, {"form", &form}};
+    QCOMPARE(QApplication::focusWidget(), holders.at(keyboard));
 }
 
 void VclControls::movesStopAtTheControlUnderTheCursor() {

@@ -42,8 +42,8 @@ TButton* NewButton(QWidget* parent, int top, int* clicks) {
 class VclFocus : public QObject {
     Q_OBJECT
 private slots:
-    void hiddenFocusedControlGivesTheKeysToItsForm_data();
-    void hiddenFocusedControlGivesTheKeysToItsForm();
+    void hiddenFocusedControlLetsGoOfTheKeys_data();
+    void hiddenFocusedControlLetsGoOfTheKeys();
     void hiddenButtonIsNeverClicked_data();
     void hiddenButtonIsNeverClicked();
     void focusedButtonClicksOnReturnAndSpace_data();
@@ -54,21 +54,23 @@ private slots:
     void formHearsWhenAControlTakesItsKeys();
 };
 
-void VclFocus::hiddenFocusedControlGivesTheKeysToItsForm_data() {
+void VclFocus::hiddenFocusedControlLetsGoOfTheKeys_data() {
     QTest::addColumn<QString>("hide");
     QTest::newRow("the control itself") << "button";
     QTest::newRow("its panel") << "panel";
     QTest::newRow("its page, left for another") << "page";
 }
 
-// Another button stays shown, which Qt would hand the focus to.
-void VclFocus::hiddenFocusedControlGivesTheKeysToItsForm() {
+// Another button stays shown, which Qt would hand the focus to. A page left for another hands
+// the keyboard to the page shown, which has no control to take it: it keeps it, and the keys
+// reach no handler.
+void VclFocus::hiddenFocusedControlLetsGoOfTheKeys() {
     QFETCH(QString, hide);
     TTestForm form;
     int clicks = 0, otherClicks = 0;
     auto* pages = new TPageControl(&form, {.Width = 300, .Height = 150});
     auto* first = new TTabSheet(pages, {.Caption = "one"});
-    new TTabSheet(pages, {.Caption = "two"});
+    auto* second = new TTabSheet(pages, {.Caption = "two"});
     auto* panel = new TPanel(first, {.Width = 200, .Height = 100});
     TButton* button = NewButton(panel, 10, &clicks);
     NewButton(&form, 160, &otherClicks);
@@ -80,10 +82,11 @@ void VclFocus::hiddenFocusedControlGivesTheKeysToItsForm() {
     if (hide == "button") Flip(button);
     if (hide == "panel") Flip(panel);
     if (hide == "page") pages->Tabs()->setCurrentIndex(1);
-    QCOMPARE(QApplication::focusWidget(), &form);
+    const bool toThePage = hide == "page";
+    QCOMPARE(QApplication::focusWidget(), toThePage ? static_cast<QWidget*>(second) : &form);
     Press(Qt::Key_Space);
     Press(Qt::Key_W);
-    QCOMPARE(form.keys, QList<WORD>({0x20, 0x57}));
+    QCOMPARE(form.keys, toThePage ? QList<WORD>() : QList<WORD>({0x20, 0x57}));
     QCOMPARE(clicks, 0);
     QCOMPARE(otherClicks, 0);
 }

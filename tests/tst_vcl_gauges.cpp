@@ -51,7 +51,7 @@ private slots:
     void maximumFirstMatters();
     void barIsFilledInProportion_data();
     void barIsFilledInProportion();
-    void percentageIsWrittenInTheFontColour();
+    void percentageIsWrittenInTheFontColourWhereItReads();
     void unchangedValueCostsNoRepaint();
     void progressBarHoldsItsRange_data();
     void progressBarHoldsItsRange();
@@ -130,7 +130,8 @@ void VclGauges::barIsFilledInProportion() {
         QCOMPARE(row[x], x <= filled ? red : white);
 }
 
-void VclGauges::percentageIsWrittenInTheFontColour() {
+// White on white would vanish: there the percentage turns black; on the blue bar white reads.
+void VclGauges::percentageIsWrittenInTheFontColourWhereItReads() {
     TTestForm form;
     auto* plain = new TCGauge(&form, gaugeAt);
     auto* white = new TCGauge(&form, {.Left = 10,
@@ -139,16 +140,16 @@ void VclGauges::percentageIsWrittenInTheFontColour() {
                                       .Height = 17,
                                       .Font = {.Color = clWhite},
                                       .Color = clWhite,
-                                      .ForeColor = clRed});
+                                      .ForeColor = clBlue});
     const auto inside = [](TCGauge* gauge) {
         return gauge->grab().toImage().copy(gauge->rect().adjusted(1, 1, -1, -1));
     };
-    const auto dark = [](QColor c) { return c.lightness() < 100; };
+    const auto dark = [](QColor c) { return c.lightness() < 100 && c.blue() < 100; };
     const auto light = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
-    QVERIFY(Contains(inside(plain), dark));  // "0%" in black on white
-    QVERIFY(!Contains(inside(white), dark)); // white on white: nothing to see
+    QVERIFY(Contains(inside(plain), dark)); // "0%" in black on white
+    QVERIFY(Contains(inside(white), dark)); // "0%" in black, not white, on white
     white->SetProgress(100);
-    QVERIFY(Contains(inside(white), light)); // "100%" in white on the red bar
+    QVERIFY(Contains(inside(white), light)); // "100%" in white on the blue bar
     QVERIFY(!Contains(inside(white), dark));
 }
 

@@ -14,7 +14,8 @@ test_packages=(libbenchmark-dev
                desktop-file-utils appstream
                dpkg-dev file lintian
                xvfb xauth xdotool x11-utils openbox imagemagick
-               weston qt6-wayland)
+               weston qt6-wayland
+               dbus at-spi2-core python3-pyatspi)
 
 install_missing() {
     local missing=() package

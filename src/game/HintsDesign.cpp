@@ -1,6 +1,8 @@
 // Form description of the hint window.
 #include "Hints.h"
 
+#include "vcl/Accessibility.h"
+
 void Thint::CreateControls() {
     ApplyForm({.Caption = "hint",
                .ClientWidth = 132,
@@ -12,6 +14,7 @@ void Thint::CreateControls() {
                .OnDeactivate = Event(&Thint::FormDeactivate),
                .OnClick = Event(&Thint::Label1Click)});
     move(400, 128);
+    AnnounceAsToolTip(this);
 
     TLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5,
                          &Label6, &Label7, &Label8, &Label9, &Label10};

@@ -82,4 +82,6 @@ void TGame::CreateFightPage() {
     Label45 = new TLabel(TabSheet5,
                          {.Left = 128, .Top = 104, .Caption = "Урон врага:", .Visible = false});
     Label52 = new TLabel(TabSheet5, {.Left = 200, .Top = 104, .Caption = "0-0", .Visible = false});
+    Label44->SetFocusControl(Label53);
+    Label45->SetFocusControl(Label52);
 }

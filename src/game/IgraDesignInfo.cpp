@@ -160,4 +160,14 @@ void TGame::CreateInfoPage() {
                                       .AccessibleName = "Мана героя",
                                       .ForeColor = clBlue});
     Label66 = new TLabel(TabSheet2, {.Left = 696, .Top = 80, .Caption = "1000"});
+
+    const std::pair<TLabel*, TLabel*> captions[] = {
+        {Label1, Label7},   {Label2, Label8},   {Label3, Label9},   {Label4, Label10},
+        {Label5, Label11},  {Label6, Label12},  {Label39, Label40}, {Label41, Label42},
+        {Label13, Label15}, {Label14, Label16}, {Label17, Label28}, {Label18, Label29},
+        {Label19, Label30}, {Label20, Label31}, {Label21, Label32}, {Label22, Label33},
+        {Label23, Label34}, {Label24, Label35}, {Label25, Label36}, {Label26, Label37},
+        {Label27, Label38}, {Label57, Label60}, {Label58, Label61}, {Label59, Label62},
+        {Label63, Label64}, {Label67, Label65}, {Label68, Label66}};
+    for (const auto& [caption, value] : captions) caption->SetFocusControl(value);
 }

@@ -52,6 +52,8 @@ void TNGForm::ShowClassPreview() {
     Memo1->AddLine("Здоровье: " + IntToStr(hero.vitality * hero.strength));
     const int blow = hero.strength * hero.agility;
     Memo1->AddLine("Урон: " + RangeToStr(blow / 200, blow / 100));
+    // The class name on top stays in view.
+    Memo1->SetSelStart(0);
 }
 
 void TNGForm::Button1Click(TObject*) {

@@ -1,45 +1,42 @@
 #include "CGauges.h"
 
+#include "Accessibility.h"
 #include "System.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
-// A gauge as assistive technology reads it: a progress bar with its value and range.
-class TCGaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit TCGaugeAccessible(TCGauge* gauge)
-        : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+// The web's guideline for normal text.
+constexpr double kReadableContrast = 4.5;
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Value) return IntToStr(Gauge()->PercentDone()) + u'%';
-        return QAccessibleWidget::text(type);
-    }
-    QVariant currentValue() const override { return Gauge()->Progress(); }
-    // The gauge only shows a value; the game alone sets it.
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return Gauge()->MaxValue(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+double Luminance(const QColor& c) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
 
-private:
-    TCGauge* Gauge() const { return static_cast<TCGauge*>(widget()); }
-};
+QColor ReadableOn(const QColor& beneath, const QColor& preferred) {
+    if (ContrastRatio(preferred, beneath) >= kReadableContrast) return preferred;
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(black, beneath) >= ContrastRatio(white, beneath) ? black : white;
+}
 
 // The gauge declares no meta-object of its own, so Qt would take it for a plain QWidget.
 QAccessibleInterface* GaugeAccessible(const QString&, QObject* object) {
     auto* gauge = dynamic_cast<TCGauge*>(object);
-    return gauge ? new TCGaugeAccessible(gauge) : nullptr;
+    return gauge ? new TBarAccessible(gauge, [gauge] { return gauge->PercentDone(); }) : nullptr;
 }
 
 } // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TCGauge::TCGauge(QWidget* parent, const TProps& p)
     : TControlOf(parent), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
@@ -65,11 +62,7 @@ void TCGauge::SetProgress(int value) {
     ValueChanged();
 }
 
-// As Qt's own controls do: updateAccessibility returns at once unless something listens.
-void TCGauge::ValueChanged() {
-    QAccessibleValueChangeEvent event(this, progress);
-    QAccessible::updateAccessibility(&event);
-}
+void TCGauge::ValueChanged() { TBarAccessible::PercentChanged(this); }
 
 int TCGauge::PercentDone() const { return maxValue == 0 ? 0 : progress * 100 / maxValue; }
 
@@ -79,10 +72,17 @@ void TCGauge::paintEvent(QPaintEvent*) {
     painter.setBrush(backColor);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QRect inner = rect().adjusted(1, 1, -1, -1);
-    if (maxValue != 0) {
-        const int filled = inner.width() * progress / maxValue;
-        painter.fillRect(inner.x(), inner.y(), filled, inner.height(), foreColor);
-    }
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(inner, Qt::AlignCenter, IntToStr(PercentDone()) + u'%');
+    const int filled = maxValue == 0 ? 0 : inner.width() * progress / maxValue;
+    const QRect bar(inner.topLeft(), QSize(filled, inner.height()));
+    const QRect ground(bar.topRight() + QPoint(1, 0), inner.bottomRight());
+    painter.fillRect(bar, foreColor);
+    DrawPercentOver(painter, bar, foreColor);
+    DrawPercentOver(painter, ground, backColor);
+}
+
+void TCGauge::DrawPercentOver(QPainter& painter, const QRect& part, const QColor& beneath) {
+    if (part.isEmpty()) return;
+    painter.setClipRect(part);
+    painter.setPen(ReadableOn(beneath, palette().color(QPalette::WindowText)));
+    painter.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignCenter, IntToStr(PercentDone()) + u'%');
 }

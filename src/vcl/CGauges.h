@@ -5,12 +5,18 @@
 
 #include <algorithm>
 
+// How well two colours read against each other, from 1 (the same) to 21 (black on white), as
+// the web's accessibility guidelines measure it from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 // A horizontal bar on its ground colour (Color, white unless given) filled in ForeColor in
-// proportion to Progress over MaxValue, with the whole-number percentage centred on it in the
-// font's colour. Progress is kept within 0 and MaxValue: a progress cut by a small maximum stays
+// proportion to Progress over MaxValue, with the whole-number percentage centred on it. The
+// percentage is in the font's colour where that reads against what lies beneath it, over the bar
+// and over the ground alike, and in black or white, whichever reads better, where it does not:
+// a bar passing under the number splits it in two colours. Progress is kept within 0 and MaxValue: a progress cut by a small maximum stays
 // cut when the maximum grows, so callers set the maximum first. Writing a value the gauge already
-// holds costs nothing. Assistive technology sees a progress bar with the gauge's value and range,
-// told of each change.
+// holds costs nothing. Assistive technology sees a read-only progress bar described by the
+// percentage, told of each change.
 class TCGauge : public TControlOf<QWidget> {
 public:
     TCGauge(QWidget* parent, const TProps& p);
@@ -26,6 +32,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void DrawPercentOver(QPainter& painter, const QRect& part, const QColor& beneath);
     int Clamped(int value) const { return std::max(0, std::min(value, maxValue)); }
     void ValueChanged();
 

@@ -1,6 +1,10 @@
 #include "ComCtrls.h"
 
+#include "Accessibility.h"
+
+#include <QAccessibleWidget>
 #include <algorithm>
+#include <map>
 
 namespace {
 const char* const kButtonTabsStyle = R"(
@@ -8,10 +12,111 @@ QTabBar::tab { border: 1px solid #808080; border-radius: 2px; padding: 3px 10px;
                background: palette(button); }
 QTabBar::tab:selected { background: palette(midlight); border-color: #404040; }
 )";
+
+// One tab of a page control: the page shown is its selected tab; the tabs never hold the
+// keyboard, so none is focused.
+class TTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TTabAccessible(QTabBar* tabs, int index) : tabs(tabs), index(index) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    bool isValid() const override { return tabs && index < tabs->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return tabs->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(tabs);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? tabs->tabText(index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QRect tab = tabs->tabRect(index);
+        return QRect(tabs->mapToGlobal(tab.topLeft()), tab.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.selectable = true;
+        s.selected = tabs->currentIndex() == index;
+        s.invisible = !tabs->isVisible();
+        s.offscreen = s.invisible;
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) tabs->setCurrentIndex(index);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QTabBar> tabs;
+    int index;
+};
+
+// The tabs of a page control, one child each; a child is made once and kept while the tabs live.
+class TTabsAccessible : public QAccessibleWidget {
+public:
+    explicit TTabsAccessible(QTabBar* tabs) : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
+    ~TTabsAccessible() override {
+        for (const auto& [index, id] : children) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Tabs()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        auto known = children.find(index);
+        if (known == children.end())
+            known = children
+                        .emplace(index, QAccessible::registerAccessibleInterface(
+                                            new TTabAccessible(Tabs(), index)))
+                        .first;
+        return QAccessible::accessibleInterface(known->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Tabs()->tabAt(Tabs()->mapFromGlobal(QPoint(x, y)));
+        return child(index);
+    }
+
+private:
+    QTabBar* Tabs() const { return static_cast<QTabBar*>(widget()); }
+    mutable std::map<int, QAccessible::Id> children;
+};
+
+// Qt's own tabs report the current one focused rather than selected; the bar reports its percent.
+QAccessibleInterface* PagesAccessible(const QString&, QObject* object) {
+    auto* tabs = qobject_cast<QTabBar*>(object);
+    if (tabs && dynamic_cast<TPageControl*>(tabs->parentWidget())) return new TTabsAccessible(tabs);
+    auto* bar = dynamic_cast<TProgressBar*>(object);
+    if (bar)
+        return new TBarAccessible(bar, [bar] {
+            return bar->maximum() == 0 ? 0 : bar->Position() * 100 / bar->maximum();
+        });
+    return nullptr;
 }
+
+void InstallPagesAccessibility() {
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installFactory(PagesAccessible), true);
+}
+
+} // namespace
 
 TPageControl::TPageControl(QWidget* parent, const TProps& p)
     : TControlOf(parent), tabs(new QTabBar(this)) {
+    InstallPagesAccessibility();
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
@@ -42,21 +147,45 @@ void TPageControl::AddPage(TTabSheet* page) {
 void TPageControl::SetActivePageIndex(int index) {
     if (index == active || index < 0 || index >= PageCount()) return;
     TTabSheet* left = ActivePage();
+    const QWidget* focus = window()->focusWidget();
+    const bool keyboardOnLeft = left && (focus == left || left->isAncestorOf(focus));
     active = index;
     {
         const QSignalBlocker quiet(tabs);
         tabs->setCurrentIndex(index);
     }
-    if (left) left->SetVisible(false);
     TTabSheet* page = pages[index];
     page->SetVisible(true);
     page->raise();
+    // Before the page left is hidden, which would hand the keyboard to the form.
+    if (keyboardOnLeft) page->SelectFirst();
+    if (left) left->SetVisible(false);
     Fire(page->OnShow, page);
+}
+
+void TPageControl::SelectNextPage(bool forward) {
+    if (PageCount() == 0) return;
+    const int step = forward ? 1 : PageCount() - 1;
+    SetActivePageIndex((active + step) % PageCount());
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* e) {
+    // Keys that a control on a page leaves unused come here on their way to the form.
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (ctrl && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        SelectNextPage(!back);
+        e->accept();
+        return;
+    }
+    TControlOf::keyPressEvent(e);
 }
 
 TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
     : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
     setWindowTitle(p.Caption);
+    // A page that holds the keyboard is read by its tab's caption.
+    setAccessibleName(p.Caption);
     setAutoFillBackground(true);
     ApplyCommon(p);
     owner->AddPage(this);
@@ -69,9 +198,22 @@ int TTabSheet::PageIndex() const {
     return -1;
 }
 
+void TTabSheet::SelectFirst() {
+    QWidget* form = window();
+    for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
 void TTabSheet::ShowWidget(bool value) { setVisible(value && pageControl->ActivePage() == this); }
 
 TProgressBar::TProgressBar(QWidget* parent, const TProps& p) : TControlOf(parent) {
+    InstallPagesAccessibility();
     setRange(0, p.MaxValue);
     setValue(0);
     setTextVisible(false);
@@ -79,5 +221,8 @@ TProgressBar::TProgressBar(QWidget* parent, const TProps& p) : TControlOf(parent
 }
 
 void TProgressBar::SetPosition(int position) {
-    setValue(std::clamp(position, minimum(), maximum()));
+    const int kept = std::clamp(position, minimum(), maximum());
+    if (kept == value()) return;
+    setValue(kept);
+    TBarAccessible::PercentChanged(this);
 }

@@ -10,6 +10,8 @@
 class TTabSheet;
 
 // Tabs drawn as buttons above a stack of pages; the control never takes the keyboard focus.
+// Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous page, round the ends, while the
+// keyboard is on a page or on a control inside one.
 class TPageControl : public TControlOf<QWidget> {
 public:
     TPageControl(QWidget* parent, const TProps& p);
@@ -17,15 +19,21 @@ public:
     int ActivePageIndex() const { return active; }
     TTabSheet* ActivePage() const { return active >= 0 ? pages[active] : nullptr; }
     // Shows the page's pane, hides the pane of the page left, and runs the new page's OnShow.
+    // When the keyboard was on the page left, it goes to the new page's first control that takes
+    // it from the keyboard, or to the page itself when it has none; the form does not get it.
     void SetActivePageIndex(int index);
     int PageCount() const { return int(pages.size()); }
     TTabSheet* Page(int index) const { return pages[index]; }
     QTabBar* Tabs() const { return tabs; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     friend class TTabSheet;
     void AddPage(TTabSheet* page);
     QRect PaneRect() const;
+    void SelectNextPage(bool forward);
 
     QTabBar* tabs;
     std::vector<TTabSheet*> pages;
@@ -38,6 +46,8 @@ class TTabSheet : public TControlOf<QWidget> {
 public:
     TTabSheet(TPageControl* owner, const TProps& p);
     int PageIndex() const;
+    // Gives the keyboard to the page's first control in tab order that takes it, else to the page.
+    void SelectFirst();
     TNotifyEvent OnShow;
 
 protected:

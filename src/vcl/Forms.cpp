@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "Dialogs.h"
 #include "WindowSystem.h"
 
@@ -23,7 +24,7 @@ constexpr int kCaptionHeight = 19;
 
 void SetModalHook(TModalHook hook) { modalHook = std::move(hook); }
 
-TForm::TForm() : TControlOf(nullptr) {}
+TForm::TForm() : TControlOf(nullptr) { InstallFormAccessibility(); }
 
 void TForm::ApplyForm(const TFormProps& p) {
     setWindowTitle(p.Caption);

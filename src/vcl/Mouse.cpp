@@ -13,7 +13,9 @@ TCursorSource cursorSource;
 // Where the pointer is, as the program's own windows are told by the pointer events they
 // receive, each of which carries the pointer's screen position. Asking the window system is a
 // round trip to the X server. The position is known from the pointer's entering one of the
-// windows, or any move or click there, until it leaves them; also forgotten when the program
+// windows, or any move or click there, until it leaves them or the window it was in goes (the
+// window system tells the program nothing of a pointer left over the bare desktop by a window
+// closing under it, as a message box does when OK is clicked); also forgotten when the program
 // stops being the active one, as another program may then hold the pointer (a grab), so that the
 // program's windows hear nothing of its moves, not even that it left.
 class TPointerWatch : public QObject {
@@ -39,6 +41,7 @@ private:
             known = static_cast<const QSinglePointEvent*>(e)->globalPosition().toPoint();
             break;
         case QEvent::Leave:
+        case QEvent::Hide:
             known.reset();
             break;
         default:

@@ -85,6 +85,13 @@ TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {
     ApplyCommon(p);
 }
 
+void TMemo::SetSelStart(int position) {
+    QTextCursor caret = textCursor();
+    caret.setPosition(position);
+    setTextCursor(caret);
+    ensureCursorVisible();
+}
+
 QStringList TMemo::Lines() const {
     const QString all = toPlainText();
     return all.isEmpty() ? QStringList() : all.split(u'\n');

@@ -21,6 +21,8 @@ public:
     // Writing the caption it already shows costs nothing: no resize, no repaint.
     void SetCaption(const QString& caption);
     void SetFontColor(TColor color);
+    // The control this label is the caption of; assistive technology reads it as labelled by it.
+    void SetFocusControl(TControl* control) { setBuddy(control->Widget()); }
 
 protected:
     void SettleSize() const override;
@@ -56,7 +58,10 @@ public:
     QString Text() const { return toPlainText(); }
     void SetText(const QString& value) { setPlainText(value); }
     QStringList Lines() const;
+    // Each line added scrolls the text to its end, as it would on a player's typing.
     void AddLine(const QString& line) { appendPlainText(line); }
+    // Puts the caret before the character at `position` and scrolls it into view.
+    void SetSelStart(int position);
 };
 
 // OnClick runs when the button becomes checked, not when a checked button is clicked again. A

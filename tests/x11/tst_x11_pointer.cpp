@@ -6,7 +6,9 @@
 #include "game/Hints.h"
 #include "game/Igra.h"
 #include "game/Newgame.h"
+#include "vcl/Dialogs.h"
 
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -19,6 +21,16 @@ public:
 };
 
 TPoint AsPoint(QPoint p) { return {p.x(), p.y()}; }
+
+// A player's pointer drifting over the bare desktop: 8 px left and 10 px down a move; every
+// position must be read, none taken for the one before.
+void DriftOverTheDesktop(QPoint from) {
+    for (int move = 1; move <= 8; ++move) {
+        const QPoint to = from + move * QPoint(-8, 10);
+        XMoveToScreen(to);
+        QTRY_COMPARE(GetCursorPos(), AsPoint(to));
+    }
+}
 
 } // namespace
 
@@ -35,6 +47,8 @@ private slots:
     void readingFollowsThePointer_data();
     void readingFollowsThePointer();
     void windowHiddenUnderThePointer();
+    void messageBoxClosedOverTheDesktop();
+    void hintClickedClosedOverTheDesktop();
     void hintOpensAtTheRestingPointer();
 
 private:
@@ -90,6 +104,44 @@ void PointerOnX::windowHiddenUnderThePointer() {
     QTRY_COMPARE(GetCursorPos(), AsPoint(inside + QPoint(7, 3)));
     second.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&second));
+}
+
+// OK is clicked where no window of the program lies beneath the box; the box is gone at once.
+void PointerOnX::messageBoxClosedOverTheDesktop() {
+    QPoint ok;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !ok.isNull()) return;
+        box->move(560, 600); // below the test's windows
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(box));
+        QTRY_COMPARE(box->pos(), QPoint(560, 600));
+        QAbstractButton* button = box->button(QMessageBox::Ok);
+        ok = button->mapToGlobal(button->rect().center());
+        XClick(button);
+    });
+    answer.start(50);
+    ShowMessage("Крути мышкой");
+    answer.stop();
+    QVERIFY(!ok.isNull());
+    QVERIFY(!first.geometry().contains(ok) && !second.geometry().contains(ok));
+    DriftOverTheDesktop(ok);
+}
+
+// The hint opens over the bare desktop, and a click closes it there.
+void PointerOnX::hintClickedClosedOverTheDesktop() {
+    BuildForms();
+    const QPoint over(600, 560);
+    XMoveToScreen(over);
+    QTRY_COMPARE(GetCursorPos(), AsPoint(over));
+    hintLines[0] = "Подсказка";
+    ShowHintWindow(hintLines, hintColors);
+    QVERIFY(QTest::qWaitForWindowExposed(hint));
+    QCOMPARE(hint->pos(), over);
+    const QPoint line = hint->Label1->mapToGlobal(hint->Label1->rect().center());
+    XClick(hint->Label1);
+    QTRY_VERIFY(!hint->Visible());
+    DriftOverTheDesktop(line);
 }
 
 // A person's path: onto the elf's radio button of the dialog, where the pointer then rests.

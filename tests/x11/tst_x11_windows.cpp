@@ -45,7 +45,9 @@ private slots:
     void titlesAreTheCaptions();
     void menuOffersOnlyItsCloseBox();
     void newCharacterByKeyboardAfterTheClass();
-    void leavingTheTownGivesTheKeysToTheGameWindow();
+    void ctrlTabGoesRoundThePages_data();
+    void ctrlTabGoesRoundThePages();
+    void leavingTheTownKeepsTheKeysOnThePagesUntilTheMapIsClicked();
     void holdingSWalksBackwardUntilReleased();
     void clickingAButtonWhileSIsHeldEndsTheBackwardWalk();
     void startFlippedAwayLeavesTheKeysWithTheGameWindow();
@@ -123,18 +125,55 @@ void X11Windows::newCharacterByKeyboardAfterTheClass() {
     QCOMPARE(Game->PageControl1->ActivePageIndex(), 2);
 }
 
-// "Идти работать" holds the keyboard when the game window opens; after a click on "Карта" the
-// keys steer at once, and Space does not click the hidden button.
-void X11Windows::leavingTheTownGivesTheKeysToTheGameWindow() {
+// From "Идти работать", where the keyboard is when the game window opens, round the pages and
+// back: each page gives it to its first control that takes it, or keeps it itself.
+void X11Windows::ctrlTabGoesRoundThePages_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QWidget*>("keyboard");
+    // In this order: each row starts where the one before left.
+    const QList<std::pair<int, QWidget*>> forward{{3, Game->TabSheet4}, {4, Game->Button1},
+                                                  {0, Game->TabSheet1}, {1, Game->TabSheet2},
+                                                  {2, Game->Button3}};
+    for (const auto& [page, keyboard] : forward)
+        QTest::addRow("forward to %d", page) << "ctrl+Tab" << page << keyboard;
+    const QList<std::pair<int, QWidget*>> back{{1, Game->TabSheet2}, {0, Game->TabSheet1},
+                                               {4, Game->Button1},   {3, Game->TabSheet4},
+                                               {2, Game->Button3}};
+    for (const auto& [page, keyboard] : back)
+        QTest::addRow("back to %d", page) << "ctrl+shift+Tab" << page << keyboard;
+}
+
+void X11Windows::ctrlTabGoesRoundThePages() {
+    QFETCH(QString, keys);
+    QFETCH(int, page);
+    QFETCH(QWidget*, keyboard);
+    const int heading = hero.heading;
+    XKey(keys);
+    QTRY_COMPARE(Game->PageControl1->ActivePageIndex(), page);
+    QTRY_COMPARE(QApplication::focusWidget(), keyboard);
+    QVERIFY(Game->isActiveWindow());
+    QCOMPARE(hero.heading, heading); // no key handler of the window ran
+}
+
+// "Идти работать" holds the keyboard; after a click on "Карта" the map page holds it, so the keys
+// reach no key handler of the window and Space does not click the hidden button. A click on the
+// map gives them to the window, and the hero turns.
+void X11Windows::leavingTheTownKeepsTheKeysOnThePagesUntilTheMapIsClicked() {
     QTRY_COMPARE(QApplication::focusWidget(), Game->Button3);
     XClickTab(0);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet1);
     MessageSeam messages; // "Крути мышкой", were the hidden button clicked
     hero.heading = 0;
     XKey("space d");
-    QTRY_COMPARE(hero.heading, 1);
+    XClick(Game->Image1, QPoint(390, 390));
+    // The click comes after the keys, so they have been delivered by now.
+    QTRY_COMPARE(QApplication::focusWidget(), Game);
+    QCOMPARE(hero.heading, 0);
     QVERIFY(messages.texts.isEmpty());
     QVERIFY(!Game->ProgressBar1->Visible());
-    QCOMPARE(QApplication::focusWidget(), Game);
+    XKey("d");
+    QTRY_COMPARE(hero.heading, 1);
     hero.x = 50;
     hero.y = 50;
     XKey("a w");
