@@ -53,9 +53,10 @@ private:
     std::thread answering;
 };
 
-// An X display number that no server on this machine answers.
+// An X display number that no server on this machine answers, above those that private X
+// servers of other tests (xvfb-run -a counts up from 99) may take meanwhile.
 QString GoneXDisplay() {
-    int n = 100;
+    int n = 600;
     while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
         ++n;
     return QString(":%1").arg(n);

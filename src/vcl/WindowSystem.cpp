@@ -90,6 +90,37 @@ xcb_connection_t* ConnectWithinLimit(const QByteArray& display) {
     return connected.get();
 }
 
+// libxcb writes a server's reason for refusing a client to stderr itself; while this lives,
+// stderr goes to a pipe instead, so that the reason can be told in the program's one line.
+class TCaughtStandardError {
+public:
+    TCaughtStandardError() : saved(dup(STDERR_FILENO)) {
+        if (saved < 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        dup2(ends[1], STDERR_FILENO);
+    }
+    ~TCaughtStandardError() {
+        Restore();
+        for (int end : ends)
+            if (end >= 0) close(end);
+    }
+    QByteArray Text() {
+        Restore();
+        char text[512];
+        const ssize_t length = ends[0] >= 0 ? read(ends[0], text, sizeof text) : 0;
+        return QByteArray(text, std::max<ssize_t>(length, 0)).trimmed();
+    }
+
+private:
+    void Restore() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+    }
+    int saved;
+    int ends[2] = {-1, -1};
+};
+
 // The same handshake as Qt's xcb plugin, authorisation included: a DISPLAY left over from a
 // finished session fails here instead of aborting in the plugin.
 QString XFailure(const TEnvironment& env, const QStringList& arguments) {
@@ -97,11 +128,14 @@ QString XFailure(const TEnvironment& env, const QStringList& arguments) {
     // Given none, xcb would read the process's own DISPLAY.
     if (display.name.isEmpty()) return "DISPLAY не задан";
     const QString failure = display.origin + Shown(display.name) + " не отвечает";
+    TCaughtStandardError caught;
     xcb_connection_t* connection = ConnectWithinLimit(display.name);
+    const QByteArray refusal = caught.Text();
     if (!connection) return failure;
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
-        return failure;
+        if (refusal.isEmpty()) return failure;
+        return display.origin + Shown(display.name) + " не пускает игру: " + Shown(refusal);
     }
     ReleaseDisplayCheck();
     heldConnection = connection;

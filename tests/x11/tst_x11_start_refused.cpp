@@ -201,6 +201,8 @@ void X11StartRefused::startEndsWithOneLine_data() {
     };
     display("X server that never answers", {"DISPLAY={stuck-x}", "WAYLAND_DISPLAY"}, none,
             "DISPLAY={stuck-x} не отвечает");
+    display("X server that refuses the program", {"XAUTHORITY=/nonexistent", "WAYLAND_DISPLAY"},
+            none, "DISPLAY={live} не пускает игру: Authorization required");
     display("compositor that never answers, no DISPLAY",
             {"DISPLAY", "WAYLAND_DISPLAY=stuck-wayland", "XDG_RUNTIME_DIR={runtime}"}, none,
             "WAYLAND_DISPLAY=stuck-wayland не отвечает");
