@@ -228,19 +228,41 @@ QStringList PlatformPluginFolders(const TEnvironment& env, const QStringList& ar
     return folders;
 }
 
-// The names the platform plugins in those folders answer to.
-QStringList PlatformPluginKeys(const QStringList& folders) {
+QStringList PluginKeys(const QString& file) {
     QStringList keys;
-    for (const QString& folder : folders)
-        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.so"}, QDir::Files)) {
-            const QJsonObject meta = QPluginLoader(file.filePath()).metaData();
-            for (const QJsonValue key : meta.value("MetaData").toObject().value("Keys").toArray())
-                keys << key.toString().toLower();
-        }
-    keys.removeDuplicates();
-    keys.sort();
+    const QJsonObject meta = QPluginLoader(file).metaData();
+    for (const QJsonValue key : meta.value("MetaData").toObject().value("Keys").toArray())
+        keys << key.toString().toLower();
     return keys;
 }
+
+// The platform plugins Qt would find, by the names they answer to. Most are in a file named
+// after that name: it is read first, and all of them only when it is not there.
+class TPlatformPlugins {
+public:
+    explicit TPlatformPlugins(const QStringList& folders) : folders(folders) {}
+
+    bool Installed(const QString& name) {
+        for (const QString& folder : folders)
+            if (PluginKeys(folder + "/libq" + name + ".so").contains(name)) return true;
+        return All().contains(name);
+    }
+
+    const QStringList& All() {
+        if (!all.isEmpty()) return all;
+        for (const QString& folder : folders)
+            for (const QFileInfo& file : QDir(folder).entryInfoList({"*.so"}, QDir::Files))
+                all << PluginKeys(file.filePath());
+        all.removeDuplicates();
+        all.sort();
+        return all;
+    }
+
+    const QStringList folders;
+
+private:
+    QStringList all;
+};
 
 struct TTrial {
     // Empty when the platform can run here.
@@ -250,12 +272,11 @@ struct TTrial {
 };
 
 TTrial Try(const QByteArray& platform, const TEnvironment& env, const QStringList& arguments,
-           const QStringList& pluginKeys) {
+           TPlatformPlugins& plugins) {
     const QString name = Shown(PluginOf(platform));
-    if (!pluginKeys.contains(PluginOf(platform)))
+    if (!plugins.Installed(QString::fromLocal8Bit(PluginOf(platform))))
         return {QString("платформы Qt «%1» нет среди установленных (%2) в %3")
-                    .arg(name, pluginKeys.join(", "),
-                         PlatformPluginFolders(env, arguments).join(", ")),
+                    .arg(name, plugins.All().join(", "), plugins.folders.join(", ")),
                 true};
     switch (DisplayNeededBy(platform)) {
     case TDisplayKind::X:
@@ -293,11 +314,11 @@ TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringLis
     const QList<QByteArray> named = NamedPlatforms(env, arguments);
     const QList<QByteArray> candidates =
         named.isEmpty() ? QList<QByteArray>{"xcb", "wayland"} : named;
-    const QStringList pluginKeys = PlatformPluginKeys(PlatformPluginFolders(env, arguments));
+    TPlatformPlugins plugins(PlatformPluginFolders(env, arguments));
     QStringList reasons;
     bool ofPlugin = false;
     for (const QByteArray& platform : candidates) {
-        const TTrial trial = Try(platform, env, arguments, pluginKeys);
+        const TTrial trial = Try(platform, env, arguments, plugins);
         if (trial.failure.isEmpty()) return {named.isEmpty() ? platform : QByteArray(), {}};
         if (!reasons.contains(trial.failure)) reasons << trial.failure;
         ofPlugin = ofPlugin || trial.ofPlugin;
