@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/socket.h>
@@ -238,6 +239,9 @@ QProcess::ExitStatus X11StartRefused::RunToEnd(QProcess& game, bool box) {
         const WId shown = XWaitForWindow("Grimhollow", 30000);
         if (!shown) QTest::qFail("no message box titled \"Grimhollow\"", __FILE__, __LINE__);
         else {
+            QTest::qWait(200); // painted
+            XScreenshot("start_refused_" + QString(QTest::currentDataTag())
+                                               .replace(QRegularExpression("[^A-Za-z0-9]+"), "_"));
             RunXTool("xdotool", {"windowfocus", "--sync", QString::number(shown)});
             XKey("Return");
         }
