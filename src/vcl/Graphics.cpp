@@ -46,7 +46,7 @@ struct TBmpCheck {
     qint64 width = 0, height = 0;
 };
 
-// Bytes of `rows` rows of `width` pixels at `bits` each, 4-byte aligned as in BMP files and in
+// Bytes of one row of `width` pixels at `bits` each, 4-byte aligned as in BMP files and in
 // QImage; 64 bits hold it for any width a header can declare.
 qint64 AlignedRowBytes(qint64 width, int bits) { return (width * bits + 31) / 32 * 4; }
 
@@ -108,7 +108,7 @@ bool DecodeBmp(const QByteArray& data, QImage& image) {
     return !image.isNull();
 }
 
-// The system's own text, in English here, for the errors a player meets most.
+// The errors a player meets most, in the game's language; the rest in the system's words.
 QString SystemError(int error) {
     switch (error) {
     case EACCES:

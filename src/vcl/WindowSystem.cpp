@@ -243,6 +243,7 @@ public:
     explicit TPlatformPlugins(const QStringList& folders) : folders(folders) {}
 
     bool Installed(const QString& name) {
+        if (name.contains('/')) return false;
         for (const QString& folder : folders)
             if (PluginKeys(folder + "/libq" + name + ".so").contains(name)) return true;
         return All().contains(name);
