@@ -120,12 +120,6 @@ void MakeSprites(const QDir& folder, Sprites sprites) {
     }
 }
 
-// An X display number that no server on this machine uses, in either namespace.
-int FreeXDisplay() {
-    for (int n = 500;; ++n)
-        if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) return n;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Sprites)
@@ -154,10 +148,13 @@ private:
 
 void X11StartRefused::initTestCase() {
     QVERIFY(runtime.isValid());
-    const int display = FreeXDisplay();
-    stuckX = QString(":%1").arg(display);
-    stuckXServer = std::make_unique<SilentServer>(
-        QString("@/tmp/.X11-unix/X%1").arg(display).toLocal8Bit());
+    // A display number no server on this machine uses, in either namespace.
+    for (int display = 500; !stuckXServer || !stuckXServer->listening; ++display) {
+        if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(display))) continue;
+        stuckX = QString(":%1").arg(display);
+        stuckXServer = std::make_unique<SilentServer>(
+            QString("@/tmp/.X11-unix/X%1").arg(display).toLocal8Bit());
+    }
     stuckCompositor =
         std::make_unique<SilentServer>(QFile::encodeName(runtime.filePath("stuck-wayland")));
     QVERIFY(stuckXServer->listening && stuckCompositor->listening);
