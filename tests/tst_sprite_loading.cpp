@@ -1,5 +1,6 @@
 // Loading the hero's sprites at start-up: where they are looked up, and a start refused when one
 // of them cannot be read.
+#include "BmpFiles.h"
 #include "GrimTest.h"
 
 #include "game/Igra.h"
@@ -55,7 +56,16 @@ void Overwrite(const QString& path, const QByteArray& content) {
 }
 
 // How the test spoils a sprite file.
-enum class Spoil { Remove, Overwrite, MakeFifo, LinkToZeros, MakeDirectory, GrowSparse };
+enum class Spoil {
+    Remove,
+    Overwrite,
+    MakeFifo,
+    LinkToZeros,
+    LinkToItself,
+    MakeDirectory,
+    GrowSparse,
+    BeyondQtsLimit
+};
 
 void SpoilFile(const QString& path, Spoil how, const QByteArray& content) {
     if (how != Spoil::Overwrite) QVERIFY(QFile::remove(path));
@@ -70,6 +80,12 @@ void SpoilFile(const QString& path, Spoil how, const QByteArray& content) {
         break;
     case Spoil::LinkToZeros:
         QVERIFY(QFile::link("/dev/zero", path));
+        break;
+    case Spoil::LinkToItself:
+        QVERIFY(QFile::link(QFileInfo(path).fileName(), path));
+        break;
+    case Spoil::BeyondQtsLimit:
+        QVERIFY(WriteBlackBmp(path, 8192, 4097, 32));
         break;
     case Spoil::MakeDirectory:
         QVERIFY(QDir().mkdir(path));
@@ -112,6 +128,8 @@ private slots:
     void ownDataFolderWhenTheCurrentHasNone();
     void unreadableSpriteStopsTheStart_data();
     void unreadableSpriteStopsTheStart();
+    void wholePicturesLoad_data();
+    void wholePicturesLoad();
     void allLoadedStartGoesOn();
 
 private:
@@ -178,6 +196,73 @@ void SpriteLoading::unreadableSpriteStopsTheStart_data() {
     QTest::newRow("link to /dev/zero") << Spoil::LinkToZeros << QByteArray() << "не обычный файл";
     QTest::newRow("directory") << Spoil::MakeDirectory << QByteArray() << "не обычный файл";
     QTest::newRow("larger than any BMP") << Spoil::GrowSparse << QByteArray() << "больше";
+    QTest::newRow("symlink loop") << Spoil::LinkToItself << QByteArray()
+                                  << "символические ссылки ведут по кругу";
+    // Sizes whose whole rows would overflow 64 bits, and negative or empty ones.
+    const auto declaring = [](qint32 width, qint32 height) {
+        return BmpFile({.width = width, .height = height, .bits = 32, .pixels = QByteArray(1000, 0)});
+    };
+    QTest::newRow("rows that overflow") << Spoil::Overwrite << declaring(2147483647, -2147483647)
+                                        << "обрезан или испорчен";
+    QTest::newRow("negative width") << Spoil::Overwrite << declaring(-30, 30) << "обрезан";
+    QTest::newRow("no rows") << Spoil::Overwrite << declaring(30, 0) << "обрезан";
+    TBmpSpec os2{.os2 = true};
+    os2.pixels = WhiteRows(os2);
+    const QByteArray wholeOs2 = BmpFile(os2);
+    QTest::newRow("half of an OS/2 picture")
+        << Spoil::Overwrite << wholeOs2.left(wholeOs2.size() / 2) << "обрезан";
+    TBmpSpec grey{.bits = 8, .palette = QByteArray(1024, 0x40)};
+    grey.pixels = WhiteRows(grey);
+    const QByteArray wholeGrey = BmpFile(grey);
+    QTest::newRow("palette picture short of one byte")
+        << Spoil::Overwrite << wholeGrey.left(wholeGrey.size() - 1) << "обрезан";
+    QTest::newRow("offset past the end")
+        << Spoil::Overwrite << wholeGrey.left(10) + QByteArray("\xff\xff\x00\x00") + wholeGrey.mid(14)
+        << "обрезан";
+    QTest::newRow("RLE8") << Spoil::Overwrite
+                          << BmpFile({.bits = 8,
+                                      .compression = 1,
+                                      .palette = QByteArray(1024, 0),
+                                      .pixels = QByteArray::fromHex("1e4000001e400001")})
+                          << "сжат (RLE)";
+    QTest::newRow("beyond Qt's limit")
+        << Spoil::BeyondQtsLimit << QByteArray() << "слишком велик: 8192 x 4097 точек";
+}
+
+// What the checks must let through: whole pictures of every kind Qt decodes, up to its limit.
+void SpriteLoading::wholePicturesLoad_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("OS/2 header, 24 bits") << "os2" << 30 << 30;
+    QTest::newRow("palette of 256, 8 bits") << "palette" << 30 << 30;
+    QTest::newRow("top-down rows") << "top-down" << 30 << 30;
+    QTest::newRow("Qt's largest, 8192 x 4096 at 32 bits") << "largest" << 8192 << 4096;
+}
+
+void SpriteLoading::wholePicturesLoad() {
+    QFETCH(QString, kind);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.bmp");
+    if (kind == "largest") {
+        QVERIFY(WriteBlackBmp(path, width, height, 32));
+    } else {
+        TBmpSpec spec{.height = kind == "top-down" ? -height : height, .os2 = kind == "os2"};
+        if (kind == "palette") {
+            spec.bits = 8;
+            for (int i = 0; i < 256; ++i)
+                spec.palette += QByteArray(3, char(i)) + '\0';
+        }
+        spec.pixels = WhiteRows(spec);
+        Overwrite(path, BmpFile(spec));
+    }
+    TBitmap bitmap;
+    bitmap.LoadFromFile(path);
+    QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), QSize(width, height));
+    const QRgb expected = kind == "largest" ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    QCOMPARE(bitmap.Image().pixel(width - 1, height - 1), expected);
 }
 
 void SpriteLoading::unreadableSpriteStopsTheStart() {

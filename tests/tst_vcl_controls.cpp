@@ -7,6 +7,7 @@
 #include "vcl/StdCtrls.h"
 #include "vcl/System.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <map>
 #include <QTimer>
@@ -42,6 +43,8 @@ private slots:
     void randomDrawsUniformlyBelowN();
     void windowsFontsMapOntoDebianFonts_data();
     void windowsFontsMapOntoDebianFonts();
+    void editKeepsOneUndoStep_data();
+    void editKeepsOneUndoStep();
 };
 
 void VclControls::visibleFlagIsTheControlsOwn() {
@@ -388,6 +391,55 @@ void VclControls::windowsFontsMapOntoDebianFonts() {
     // A family installed from two foundries is reported with the foundry's name after it.
     const QString used = QFontInfo(font).family();
     QVERIFY2(used == shipped || used.startsWith(shipped + " ["), qPrintable(used));
+}
+
+// A name pasted or typed again and again must not grow the box's history: undo goes back one
+// edit and no further, and undoing again brings the edit back.
+void VclControls::editKeepsOneUndoStep_data() {
+    QTest::addColumn<QString>("set");
+    // Each step pastes its text over the whole box; a step starting with '+' types its letters
+    // at the end.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("three pasted names")
+        << "Игрок" << QStringList{"Первый", "Второй", "Третий"} << "Второй";
+    QTest::newRow("letters typed after a paste")
+        << "Игрок" << QStringList{"Первый", "+ab"} << "Первыйa";
+    QTest::newRow("one paste after the text was set")
+        << "Задан" << QStringList{"Вставлен"} << "Задан";
+    QTest::newRow("long names pasted over each other")
+        << "" << QStringList{QString(10000, u'я'), QString(10000, u'ю'), QString(10000, u'я')}
+        << QString(10000, u'ю');
+}
+
+void VclControls::editKeepsOneUndoStep() {
+    QFETCH(QString, set);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, undone);
+    TTestForm form;
+    auto* edit = new TEdit(&form, {.Width = 120, .Height = 21});
+    edit->setText(set);
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(edit, k, modifiers);
+        QCoreApplication::processEvents();
+    };
+    for (const QString& step : steps) {
+        if (step.startsWith('+')) {
+            for (QChar letter : step.mid(1)) {
+                QTest::keyClicks(edit, letter);
+                QCoreApplication::processEvents();
+            }
+            continue;
+        }
+        QGuiApplication::clipboard()->setText(step);
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_V, Qt::ControlModifier);
+    }
+    const QString last = edit->Text();
+    for (const QString& expected : {undone, last, undone}) {
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->Text(), expected);
+    }
 }
 
 GRIM_TEST_MAIN(VclControls)

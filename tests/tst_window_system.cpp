@@ -14,29 +14,49 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 namespace {
 
-// A socket that accepts connections where a compositor's would be.
+// A socket that accepts connections where a compositor's would be; one that answers ends the
+// round trip of every client (wl_display.sync) with the callback's done event, one that does not
+// answer is a stuck compositor.
 class ListeningSocket {
 public:
-    explicit ListeningSocket(const QByteArray& path) : fd(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    enum Answer { Answers, NeverAnswers };
+    ListeningSocket(const QByteArray& path, Answer answer) : fd(socket(AF_UNIX, SOCK_STREAM, 0)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::memcpy(address.sun_path, path.constData(), path.size());
         listening = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                     listen(fd, 4) == 0;
+        if (listening && answer == Answers) answering = std::thread([this] { AnswerClients(); });
     }
-    ~ListeningSocket() { close(fd); }
+    ~ListeningSocket() {
+        shutdown(fd, SHUT_RDWR);
+        if (answering.joinable()) answering.join();
+        close(fd);
+    }
     bool listening = false;
 
 private:
+    void AnswerClients() {
+        for (int client; (client = accept(fd, nullptr, nullptr)) >= 0; close(client)) {
+            quint32 sync[3];
+            if (recv(client, sync, sizeof sync, MSG_WAITALL) != ssize_t(sizeof sync)) continue;
+            const quint32 done[] = {sync[2], 12u << 16, 1};
+            send(client, done, sizeof done, MSG_NOSIGNAL);
+        }
+    }
+
     int fd;
+    std::thread answering;
 };
 
-// An X display number that no server on this machine answers.
+// An X display number that no server on this machine answers, above those that private X
+// servers of other tests (xvfb-run -a counts up from 99) may take meanwhile.
 QString GoneXDisplay() {
-    int n = 100;
+    int n = 600;
     while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
         ++n;
     return QString(":%1").arg(n);
@@ -62,14 +82,18 @@ private:
     QTemporaryDir defaultRuntime;
     std::unique_ptr<ListeningSocket> compositor;
     std::unique_ptr<ListeningSocket> defaultCompositor;
+    std::unique_ptr<ListeningSocket> stuckCompositor;
     QString goneX;
 };
 
 void WindowSystem::initTestCase() {
-    compositor = std::make_unique<ListeningSocket>(QFile::encodeName(runtime.filePath("grim-wl")));
-    defaultCompositor =
-        std::make_unique<ListeningSocket>(QFile::encodeName(defaultRuntime.filePath("wayland-0")));
-    QVERIFY(compositor->listening && defaultCompositor->listening);
+    const auto listen = [](const QString& path, ListeningSocket::Answer answer) {
+        return std::make_unique<ListeningSocket>(QFile::encodeName(path), answer);
+    };
+    compositor = listen(runtime.filePath("grim-wl"), ListeningSocket::Answers);
+    defaultCompositor = listen(defaultRuntime.filePath("wayland-0"), ListeningSocket::Answers);
+    stuckCompositor = listen(runtime.filePath("grim-stuck"), ListeningSocket::NeverAnswers);
+    QVERIFY(compositor->listening && defaultCompositor->listening && stuckCompositor->listening);
     goneX = GoneXDisplay();
 }
 
@@ -102,6 +126,15 @@ void WindowSystem::choice_data() {
     QTest::newRow("compositor gone")
         << QStringList{"WAYLAND_DISPLAY=gone", runtimeDir} << QStringList{} << ""
         << noDisplay + "DISPLAY не задан, WAYLAND_DISPLAY=gone не отвечает.";
+    QTest::newRow("compositor stuck")
+        << QStringList{"WAYLAND_DISPLAY=grim-stuck", runtimeDir} << QStringList{} << ""
+        << noDisplay + "DISPLAY не задан, WAYLAND_DISPLAY=grim-stuck не отвечает.";
+    QTest::newRow("values longer than a line shortened")
+        << QStringList{"DISPLAY=:" + QString(60, 'x'), "WAYLAND_DISPLAY=gone\nВторая строка",
+                       runtimeDir}
+        << QStringList{} << ""
+        << noDisplay + "DISPLAY=:" + QString(39, 'x') + "… не отвечает, WAYLAND_DISPLAY=gone… не "
+                       "отвечает.";
     QTest::newRow("Wayland alone") << QStringList{wayland, runtimeDir} << QStringList{} << "wayland"
                                    << "";
     QTest::newRow("Wayland beside a gone X display")

@@ -150,7 +150,12 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 void TForm::changeEvent(QEvent* e) {
     TControlOf::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || isActiveWindow()) return;
+    if (e->type() != QEvent::ActivationChange) return;
+    // An activation asked for by Show can arrive after the form was closed again: it goes back
+    // to the window the form was shown over.
+    if (isActiveWindow() && !isVisible() && shownOver && shownOver->isVisible())
+        shownOver->activateWindow();
+    if (isActiveWindow()) return;
     Fire(OnWindowDeactivate, this);
     // Only another window of the program taking over counts, not switching to another program.
     const QWidget* active = QApplication::activeWindow();
@@ -204,9 +209,22 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    installEventFilter(this);
     ReleaseDisplayCheck();
     if (platformName().startsWith("wayland"))
         std::fprintf(stderr, "%s\n", WaylandLimitation().toUtf8().constData());
+}
+
+// A hidden window left active holds the keyboard where nothing can use it. A click gives it to
+// the window under the click, as a window manager would.
+bool TApplication::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        const QWidget* active = activeWindow();
+        if (window->isVisible() && window != active && (!active || !active->isVisible()))
+            window->activateWindow();
+    }
+    return QApplication::eventFilter(watched, e);
 }
 
 void TApplication::Initialize() {

@@ -124,6 +124,9 @@ public:
     // The title of message boxes; windows show their own captions.
     QString Title;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     bool terminated = false;
     QList<TForm*> forms;

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,23 +37,67 @@ protected:
 
 namespace {
 
-// Qt decodes a BMP cut short without complaint, leaving the missing rows undefined. An
-// uncompressed BMP must hold all its pixel rows after the offset its header gives.
-bool HoldsAllPixelRows(const QByteArray& bmp) {
+// What Qt's decoder would take from a BMP without complaint although the picture is not whole, or
+// refuses only after a warning of its own.
+enum class TBmpFault { None, Damaged, RunLengths, BeyondLimit };
+
+struct TBmpCheck {
+    TBmpFault fault = TBmpFault::None;
+    qint64 width = 0, height = 0;
+};
+
+// Bytes of one row of `width` pixels at `bits` each, 4-byte aligned as in BMP files and in
+// QImage; 64 bits hold it for any width a header can declare.
+qint64 AlignedRowBytes(qint64 width, int bits) { return (width * bits + 31) / 32 * 4; }
+
+// Whether rows of rowBytes each fit in `available` bytes, without multiplying into an overflow.
+bool RowsFit(qint64 rowBytes, qint64 rows, qint64 available) {
+    return available >= 0 && rowBytes <= available / rows;
+}
+
+// The depth Qt decodes a BMP of these bits per pixel to.
+int DecodedDepth(int bitsPerPixel) {
+    if (bitsPerPixel == 1) return 1;
+    return bitsPerPixel <= 8 ? 8 : 32;
+}
+
+// Qt decodes a BMP cut short without complaint, leaving the missing pixels undefined: every pixel
+// row must lie in the file after the palette and the offset its header gives. Old OS/2 headers
+// (12 bytes) hold 16-bit sizes and 3-byte palette entries. Run-length data can end anywhere and
+// leave pixels unwritten, so it is refused.
+TBmpCheck CheckBmp(const QByteArray& bmp, qint64 allocationLimitBytes) {
     QDataStream in(bmp);
     in.setByteOrder(QDataStream::LittleEndian);
     quint16 magic, planes, bitsPerPixel;
-    quint32 fileSize, reserved, pixelsAt, headerSize, compression;
-    qint32 width, height;
-    constexpr quint32 kInfoHeader = 40, kRgb = 0, kBitFields = 3;
+    quint32 fileSize, reserved, pixelsAt, headerSize, compression = 0, imageSize, colours = 0;
+    qint32 width, height, resolution;
+    constexpr quint32 kOs2Header = 12, kInfoHeader = 40, kRle8 = 1, kRle4 = 2, kBitFields = 3;
     in >> magic >> fileSize >> reserved >> pixelsAt >> headerSize;
-    if (in.status() != QDataStream::Ok) return false;
-    if (headerSize < kInfoHeader) return true; // an older header: Qt decides
-    in >> width >> height >> planes >> bitsPerPixel >> compression;
-    if (in.status() != QDataStream::Ok) return false;
-    if (compression != kRgb && compression != kBitFields) return true; // run lengths: Qt decides
-    const qint64 rowBytes = (qint64(width) * bitsPerPixel + 31) / 32 * 4;
-    return bmp.size() >= pixelsAt + rowBytes * qAbs(qint64(height));
+    if (headerSize == kOs2Header) {
+        qint16 w, h;
+        in >> w >> h >> planes >> bitsPerPixel;
+        width = w;
+        height = h;
+    } else {
+        in >> width >> height >> planes >> bitsPerPixel >> compression >> imageSize >> resolution >>
+            resolution >> colours;
+    }
+    if (in.status() != QDataStream::Ok || width <= 0 || height == 0 || bitsPerPixel == 0 ||
+        bitsPerPixel > 32)
+        return {TBmpFault::Damaged};
+    if (compression == kRle8 || compression == kRle4) return {TBmpFault::RunLengths};
+    qint64 paletteAt = 14 + qint64(headerSize);
+    if (headerSize == kInfoHeader && compression == kBitFields) paletteAt += 12; // three masks
+    const qint64 paletteEntries = bitsPerPixel > 8 ? 0 : colours ? colours : 1 << bitsPerPixel;
+    const qint64 pixelsStart =
+        qMax(qint64(pixelsAt), paletteAt + paletteEntries * (headerSize == kOs2Header ? 3 : 4));
+    const qint64 rows = qAbs(qint64(height));
+    if (!RowsFit(AlignedRowBytes(width, bitsPerPixel), rows, bmp.size() - pixelsStart))
+        return {TBmpFault::Damaged};
+    if (allocationLimitBytes > 0 &&
+        !RowsFit(AlignedRowBytes(width, DecodedDepth(bitsPerPixel)), rows, allocationLimitBytes))
+        return {TBmpFault::BeyondLimit, width, rows};
+    return {};
 }
 
 bool DecodeBmp(const QByteArray& data, QImage& image) {
@@ -61,6 +106,24 @@ bool DecodeBmp(const QByteArray& data, QImage& image) {
     buffer.open(QIODevice::ReadOnly);
     image = DecodePicture(&buffer, "bmp");
     return !image.isNull();
+}
+
+// The errors a player meets most, in the game's language; the rest in the system's words.
+QString SystemError(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "нет прав на чтение";
+    case ENOTDIR:
+        return "часть пути не папка";
+    case ELOOP:
+        return "символические ссылки ведут по кругу";
+    case ENXIO:
+    case ENODEV:
+        return "нет такого устройства";
+    default:
+        return qt_error_string(error);
+    }
 }
 
 // Qt decodes no picture above its allocation limit of 128 MiB of pixels, and a 32-bit BMP holds
@@ -85,7 +148,7 @@ QByteArray ReadPictureFile(const QString& fileName) {
     if (fd < 0) {
         if (errno == ENOENT) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
         throw EInvalidGraphic(
-            QString("файл «%1» не открывается: %2").arg(fileName, qt_error_string(errno)));
+            QString("файл «%1» не открывается: %2").arg(fileName, SystemError(errno)));
     }
     QFile file;
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
@@ -107,10 +170,23 @@ QImage ReadBmp(const QString& fileName) {
     if (data.isEmpty()) throw EInvalidGraphic(QString("файл «%1» пуст").arg(fileName));
     if (!data.startsWith("BM"))
         throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(fileName));
+    const TBmpCheck check = CheckBmp(data, qint64(QImageReader::allocationLimit()) << 20);
+    if (check.fault == TBmpFault::RunLengths)
+        throw EInvalidGraphic(
+            QString("рисунок BMP «%1» сжат (RLE), а игра читает только несжатые").arg(fileName));
+    if (check.fault == TBmpFault::BeyondLimit)
+        throw EInvalidGraphic(QString("рисунок BMP «%1» слишком велик: %2 x %3 точек больше "
+                                      "предела в %4 МБ")
+                                  .arg(fileName)
+                                  .arg(check.width)
+                                  .arg(check.height)
+                                  .arg(QImageReader::allocationLimit()));
     QImage image;
-    if (!HoldsAllPixelRows(data) || !DecodeBmp(data, image))
+    if (check.fault == TBmpFault::Damaged || !DecodeBmp(data, image))
         throw EInvalidGraphic(QString("рисунок BMP «%1» обрезан или испорчен").arg(fileName));
-    return image.convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    if (pixels.isNull()) throw std::bad_alloc();
+    return pixels;
 }
 
 } // namespace
@@ -124,6 +200,8 @@ QImage DecodePicture(QIODevice* device, const char* format) {
 QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour) {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage keyPixels = key.convertToFormat(QImage::Format_RGB32);
+    // Qt gives a null picture where the memory for it runs out.
+    if (!picture.isNull() && (result.isNull() || keyPixels.isNull())) throw std::bad_alloc();
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         const auto* keyLine = reinterpret_cast<const QRgb*>(keyPixels.constScanLine(y));
@@ -173,9 +251,15 @@ void TBitmap::SetTransparentColor(TColor value) {
 }
 
 void TBitmap::LoadFromFile(const QString& fileName) {
-    image = ReadBmp(fileName);
-    size = image.size();
-    Changed();
+    try {
+        image = ReadBmp(fileName);
+        size = image.size();
+        Changed();
+    } catch (const std::bad_alloc&) {
+        image = masked = QImage();
+        size = QSize(0, 0);
+        throw EInvalidGraphic(QString("не хватило памяти на рисунок «%1»").arg(fileName));
+    }
 }
 
 void TBitmap::Assign(const TBitmap* Source) {

@@ -75,6 +75,44 @@ void TButton::keyPressEvent(QKeyEvent* e) {
 TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setText(p.Text);
     ApplyCommon(p);
+    kept = text();
+    // Qt tells of an edit before the text has changed for everyone, and from inside the edit:
+    // the step is kept once it has finished.
+    QObject::connect(this, &QLineEdit::textEdited, this, [this] {
+        if (rewriting) return;
+        edited = true;
+        if (stepPending) return;
+        stepPending = true;
+        QMetaObject::invokeMethod(this, [this] { KeepOneUndoStep(); }, Qt::QueuedConnection);
+    });
+    // Text set by the program clears Qt's history: nothing before it can be undone.
+    QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!edited && !rewriting) kept = text();
+        edited = false;
+    });
+}
+
+// Setting the text clears Qt's history; replacing the whole of it then is the one step left,
+// also where the edit changed nothing (a name pasted over itself).
+void TEdit::KeepOneUndoStep() {
+    stepPending = false;
+    const QString now = text();
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    rewriting = true;
+    setText(kept);
+    selectAll();
+    insert(now);
+    // A selection made backwards keeps the cursor at its start.
+    if (length > 0 && cursor == start)
+        setSelection(start + length, -length);
+    else if (length > 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(cursor);
+    rewriting = false;
+    kept = now;
 }
 
 TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {

@@ -45,10 +45,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// Keeps one undo step, as a Windows edit box does: undo goes back to the text before the last
+// edit, and undoing again brings the edit back.
 class TEdit : public TControlOf<QLineEdit> {
 public:
     TEdit(QWidget* parent, const TProps& p);
     QString Text() const { return text(); }
+
+private:
+    // Qt's line edit keeps every edit for undo, about 30 bytes a letter, for as long as it lives:
+    // a name pasted again and again would grow it without end.
+    void KeepOneUndoStep();
+    // The text the one step leads back to.
+    QString kept;
+    bool edited = false;
+    bool stepPending = false;
+    bool rewriting = false;
 };
 
 // Tab moves on along the tab order rather than into the text.

@@ -1,48 +1,145 @@
 #include "WindowSystem.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QWindow>
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 
-enum class TDisplayKind { None, X, Wayland };
+enum class TDisplayKind { None, X, Wayland, Other };
 
-// What a Qt platform plugin needs to start; offscreen, minimal, vnc and the like need no display.
+// Plenty for a local or a remote server; a stuck one would otherwise hold the start for ever.
+constexpr std::chrono::seconds kAnswerLimit{5};
+
+QByteArray PluginOf(const QByteArray& platform) { return platform.split(':').first().toLower(); }
+
+// What a Qt platform plugin needs to start; offscreen and minimal need nothing, the rest are
+// tried before the game relies on them.
 TDisplayKind DisplayNeededBy(const QByteArray& platform) {
-    const QByteArray plugin = platform.split(':').first();
+    const QByteArray plugin = PluginOf(platform);
     if (plugin == "xcb") return TDisplayKind::X;
     if (plugin.startsWith("wayland")) return TDisplayKind::Wayland;
-    return TDisplayKind::None;
+    if (plugin == "offscreen" || plugin == "minimal") return TDisplayKind::None;
+    return TDisplayKind::Other;
 }
 
-const char* VariableOf(TDisplayKind kind) {
-    return kind == TDisplayKind::X ? "DISPLAY" : "WAYLAND_DISPLAY";
+// A value the user gave, as a message shows it: one line, and not much of one.
+QString Shown(const QByteArray& value) {
+    constexpr qsizetype kLongest = 40;
+    QString shown = QString::fromLocal8Bit(value);
+    const auto control = std::find_if(shown.begin(), shown.end(),
+                                      [](QChar c) { return c.category() == QChar::Other_Control; });
+    const qsizetype end = std::min<qsizetype>(control - shown.begin(), kLongest);
+    return end < shown.size() ? shown.left(end) + "…" : shown;
+}
+
+// The value of the last `option` argument, given with one dash or two, as Qt reads its own.
+QByteArray LastOption(const QStringList& arguments, const QString& option) {
+    QByteArray value;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == '-' + option || arguments[i] == "--" + option)
+            value = arguments[++i].toLocal8Bit();
+    return value;
+}
+
+// Where Qt's xcb plugin connects: its own -display argument, else DISPLAY.
+struct TXDisplay {
+    QByteArray name;
+    QString origin;
+};
+
+TXDisplay XDisplayOf(const TEnvironment& env, const QStringList& arguments) {
+    const QByteArray argument = LastOption(arguments, "display");
+    if (!argument.isEmpty()) return {argument, "-display "};
+    return {env("DISPLAY"), "DISPLAY="};
 }
 
 // Kept until Qt has connected too: an X server whose last client leaves resets itself, and Qt's
 // connection would then wait for the reset or fail.
 xcb_connection_t* heldConnection = nullptr;
 
+// xcb_connect has no time limit: it runs beside, and one left waiting goes down with the process.
+xcb_connection_t* ConnectWithinLimit(const QByteArray& display) {
+    auto result = std::make_shared<std::promise<xcb_connection_t*>>();
+    std::future<xcb_connection_t*> connected = result->get_future();
+    std::thread([result, display] {
+        result->set_value(xcb_connect(display.constData(), nullptr));
+    }).detach();
+    if (connected.wait_for(kAnswerLimit) != std::future_status::ready) return nullptr;
+    return connected.get();
+}
+
+// libxcb writes a server's reason for refusing a client to stderr itself; while this lives,
+// stderr goes to a pipe instead, so that the reason can be told in the program's one line.
+class TCaughtStandardError {
+public:
+    TCaughtStandardError() : saved(dup(STDERR_FILENO)) {
+        if (saved < 0 || pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        dup2(ends[1], STDERR_FILENO);
+    }
+    ~TCaughtStandardError() {
+        Restore();
+        for (int end : ends)
+            if (end >= 0) close(end);
+    }
+    QByteArray Text() {
+        Restore();
+        char text[512];
+        const ssize_t length = ends[0] >= 0 ? read(ends[0], text, sizeof text) : 0;
+        return QByteArray(text, std::max<ssize_t>(length, 0)).trimmed();
+    }
+
+private:
+    void Restore() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+    }
+    int saved;
+    int ends[2] = {-1, -1};
+};
+
 // The same handshake as Qt's xcb plugin, authorisation included: a DISPLAY left over from a
 // finished session fails here instead of aborting in the plugin.
-bool XReachable(const TEnvironment& env) {
-    const QByteArray display = env("DISPLAY");
+QString XFailure(const TEnvironment& env, const QStringList& arguments) {
+    const TXDisplay display = XDisplayOf(env, arguments);
     // Given none, xcb would read the process's own DISPLAY.
-    if (display.isEmpty()) return false;
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    if (display.name.isEmpty()) return "DISPLAY не задан";
+    const QString failure = display.origin + Shown(display.name) + " не отвечает";
+    TCaughtStandardError caught;
+    xcb_connection_t* connection = ConnectWithinLimit(display.name);
+    const QByteArray refusal = caught.Text();
+    if (!connection) return failure;
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
-        return false;
+        if (refusal.isEmpty()) return failure;
+        return display.origin + Shown(display.name) + " не пускает игру: " + Shown(refusal);
     }
     ReleaseDisplayCheck();
     heldConnection = connection;
-    return true;
+    return {};
 }
 
 // Where libwayland-client looks for the compositor.
@@ -54,52 +151,162 @@ QByteArray WaylandSocketPath(const TEnvironment& env) {
     return runtimeDir.isEmpty() ? QByteArray() : runtimeDir + '/' + name;
 }
 
-bool WaylandReachable(const TEnvironment& env) {
+// The round trip Qt's Wayland plugin makes first: wl_display.sync, answered by the done event of
+// the new callback object.
+bool CompositorAnswers(int fd) {
+    constexpr quint32 kDisplay = 1, kCallback = 2, kSyncSize = 12;
+    const quint32 sync[] = {kDisplay, kSyncSize << 16, kCallback};
+    if (send(fd, sync, sizeof sync, MSG_NOSIGNAL) != ssize_t(sizeof sync)) return false;
+    pollfd answer{fd, POLLIN, 0};
+    const int limitMs = std::chrono::milliseconds(kAnswerLimit).count();
+    if (poll(&answer, 1, limitMs) != 1) return false;
+    quint32 event[2];
+    return recv(fd, event, sizeof event, MSG_DONTWAIT) == ssize_t(sizeof event) &&
+           event[0] == kCallback;
+}
+
+QString WaylandFailure(const TEnvironment& env) {
+    const QByteArray name = env("WAYLAND_DISPLAY");
+    const QString failure =
+        name.isEmpty() ? "WAYLAND_DISPLAY не задан" : "WAYLAND_DISPLAY=" + Shown(name) + " не отвечает";
     const QByteArray path = WaylandSocketPath(env);
     sockaddr_un address{};
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return false;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return failure;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), path.size());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool reachable = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd < 0) return failure;
+    const bool answers =
+        connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        CompositorAnswers(fd);
     close(fd);
-    return reachable;
+    return answers ? QString() : failure;
 }
 
-bool Reachable(TDisplayKind kind, const TEnvironment& env) {
-    switch (kind) {
+// Starts the platform in a child process, as the game would, and makes a window on it: plugins
+// such as eglfs and linuxfb abort the process where they cannot run.
+bool StartsHere(const QByteArray& platform, const QStringList& arguments) {
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        QByteArray program = arguments.value(0, "grimhollow").toLocal8Bit(), option = "-platform",
+                   name = platform;
+        char* argv[] = {program.data(), option.data(), name.data(), nullptr};
+        int argc = 3;
+        const QGuiApplication probe(argc, argv);
+        QWindow window;
+        window.create();
+        _exit(window.handle() ? 0 : 1);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerLimit;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        usleep(10000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The folders Qt looks for platform plugins in, in its order.
+QStringList PlatformPluginFolders(const TEnvironment& env, const QStringList& arguments) {
+    QStringList folders;
+    QByteArray direct = LastOption(arguments, "platformpluginpath");
+    if (direct.isEmpty()) direct = env("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!direct.isEmpty()) folders << QString::fromLocal8Bit(direct);
+    for (const QByteArray& path : env("QT_PLUGIN_PATH").split(':'))
+        if (!path.isEmpty()) folders << QString::fromLocal8Bit(path) + "/platforms";
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
+    folders << QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path() + "/platforms";
+    folders.removeDuplicates();
+    return folders;
+}
+
+QStringList PluginKeys(const QString& file) {
+    QStringList keys;
+    const QJsonObject meta = QPluginLoader(file).metaData();
+    for (const QJsonValue key : meta.value("MetaData").toObject().value("Keys").toArray())
+        keys << key.toString().toLower();
+    return keys;
+}
+
+// The platform plugins Qt would find, by the names they answer to. Most are in a file named
+// after that name: it is read first, and all of them only when it is not there.
+class TPlatformPlugins {
+public:
+    explicit TPlatformPlugins(const QStringList& folders) : folders(folders) {}
+
+    bool Installed(const QString& name) {
+        if (name.contains('/')) return false;
+        for (const QString& folder : folders)
+            if (PluginKeys(folder + "/libq" + name + ".so").contains(name)) return true;
+        return All().contains(name);
+    }
+
+    const QStringList& All() {
+        if (!all.isEmpty()) return all;
+        for (const QString& folder : folders)
+            for (const QFileInfo& file : QDir(folder).entryInfoList({"*.so"}, QDir::Files))
+                all << PluginKeys(file.filePath());
+        all.removeDuplicates();
+        all.sort();
+        return all;
+    }
+
+    const QStringList folders;
+
+private:
+    QStringList all;
+};
+
+struct TTrial {
+    // Empty when the platform can run here.
+    QString failure;
+    // Whether the platform itself is wanting, not a display.
+    bool ofPlugin = false;
+};
+
+TTrial Try(const QByteArray& platform, const TEnvironment& env, const QStringList& arguments,
+           TPlatformPlugins& plugins) {
+    const QString name = Shown(PluginOf(platform));
+    if (!plugins.Installed(QString::fromLocal8Bit(PluginOf(platform))))
+        return {QString("платформы Qt «%1» нет среди установленных (%2) в %3")
+                    .arg(name, plugins.All().join(", "), plugins.folders.join(", ")),
+                true};
+    switch (DisplayNeededBy(platform)) {
     case TDisplayKind::X:
-        return XReachable(env);
+        return {XFailure(env, arguments)};
     case TDisplayKind::Wayland:
-        return WaylandReachable(env);
+        return {WaylandFailure(env)};
+    case TDisplayKind::Other:
+        if (!StartsHere(platform, arguments))
+            return {QString("платформа Qt «%1» здесь не запускается").arg(name), true};
+        return {};
     case TDisplayKind::None:
         break;
     }
-    return true;
+    return {};
 }
 
 // As Qt reads them: the last -platform argument, else QT_QPA_PLATFORM; either may be a list
 // of platforms to try in turn.
 QList<QByteArray> NamedPlatforms(const TEnvironment& env, const QStringList& arguments) {
-    QByteArray named = env("QT_QPA_PLATFORM");
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
-        if (arguments[i] == "-platform" || arguments[i] == "--platform")
-            named = arguments[i + 1].toLocal8Bit();
+    QByteArray named = LastOption(arguments, "platform");
+    if (named.isEmpty()) named = env("QT_QPA_PLATFORM");
     if (named.isEmpty()) return {};
     return named.split(';');
 }
 
-QString NoDisplay(const TEnvironment& env, const QList<TDisplayKind>& tried) {
-    QStringList looked;
-    for (TDisplayKind kind : tried) {
-        const char* variable = VariableOf(kind);
-        const QByteArray value = env(variable);
-        looked << (value.isEmpty()
-                       ? QString("%1 не задан").arg(variable)
-                       : QString("%1=%2 не отвечает").arg(variable, QString::fromLocal8Bit(value)));
-    }
-    return "Игре нужен графический сеанс, но дисплея нет: " + looked.join(", ") + '.';
+QString Failure(const QStringList& reasons, bool ofPlugin) {
+    const QString lead = ofPlugin ? "Игре не запустить графический сеанс: "
+                                  : "Игре нужен графический сеанс, но дисплея нет: ";
+    return lead + reasons.join(", ") + '.';
 }
 
 } // namespace
@@ -108,13 +315,16 @@ TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringLis
     const QList<QByteArray> named = NamedPlatforms(env, arguments);
     const QList<QByteArray> candidates =
         named.isEmpty() ? QList<QByteArray>{"xcb", "wayland"} : named;
-    QList<TDisplayKind> tried;
+    TPlatformPlugins plugins(PlatformPluginFolders(env, arguments));
+    QStringList reasons;
+    bool ofPlugin = false;
     for (const QByteArray& platform : candidates) {
-        const TDisplayKind kind = DisplayNeededBy(platform);
-        if (Reachable(kind, env)) return {named.isEmpty() ? platform : QByteArray(), {}};
-        if (!tried.contains(kind)) tried << kind;
+        const TTrial trial = Try(platform, env, arguments, plugins);
+        if (trial.failure.isEmpty()) return {named.isEmpty() ? platform : QByteArray(), {}};
+        if (!reasons.contains(trial.failure)) reasons << trial.failure;
+        ofPlugin = ofPlugin || trial.ofPlugin;
     }
-    return {{}, NoDisplay(env, tried)};
+    return {{}, Failure(reasons, ofPlugin)};
 }
 
 bool PrepareWindowSystem(int argc, char** argv) {

@@ -1,0 +1,24 @@
+// BMP files made byte by byte, for the reader's checks: headers that declare what the file does
+// not hold, old OS/2 headers, run lengths.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct TBmpSpec {
+    qint32 width = 30;
+    qint32 height = 30;
+    quint16 bits = 24;
+    quint32 compression = 0; // 1 is RLE8
+    bool os2 = false;        // the old 12-byte header, with 16-bit sizes
+    QByteArray palette{};
+    QByteArray pixels{};
+};
+
+// The file header, the picture's header and palette, then the pixel data as given.
+QByteArray BmpFile(const TBmpSpec& spec);
+// The bytes of every uncompressed pixel row of the picture, white.
+QByteArray WhiteRows(const TBmpSpec& spec);
+// A whole uncompressed picture written to `path` without holding its pixels in memory: they are
+// black, and the file is sparse.
+bool WriteBlackBmp(const QString& path, qint32 width, qint32 height, quint16 bits);
