@@ -8,7 +8,11 @@
 #include "vcl/System.h"
 
 #include <QMessageBox>
+#include <QTemporaryFile>
 #include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +40,7 @@ private slots:
     void timersTickDuringAMessageBox();
     void enablingARunningTimerKeepsItsSchedule();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
+    void exceptionWithNoReporterIsOneLineOnStderr();
     void randomDrawsUniformlyBelowN();
     void windowsFontsMapOntoDebianFonts_data();
     void windowsFontsMapOntoDebianFonts();
@@ -291,6 +296,23 @@ void VclControls::exceptionInAHandlerIsReportedAndTheLoopGoesOn() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(messages.texts, QStringList({"Сбой", "Сбой"}));
+}
+
+// As before the application object exists or after it is gone.
+void VclControls::exceptionWithNoReporterIsOneLineOnStderr() {
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    const TExceptionReporter application = SetExceptionReporter({});
+    std::fflush(stderr);
+    const int stderrCopy = dup(STDERR_FILENO);
+    dup2(captured.handle(), STDERR_FILENO);
+    Fire(TNotifyEvent([](TObject*) { throw std::runtime_error("Сбой"); }), nullptr);
+    std::fflush(stderr);
+    dup2(stderrCopy, STDERR_FILENO);
+    close(stderrCopy);
+    SetExceptionReporter(application);
+    captured.seek(0);
+    QCOMPARE(QString::fromUtf8(captured.readAll()), QString("Сбой\n"));
 }
 
 void VclControls::randomDrawsUniformlyBelowN() {

@@ -70,7 +70,7 @@ int GameMain(int argc, char** argv) {
     if (!PrepareWindowSystem(argc, argv)) return 1;
     Randomize();
     TApplication application(argc, argv);
-    application.Title = "Grimhollow";
+    application.SetTitle("Grimhollow");
     application.setWindowIcon(GameIcon());
     // Names the desktop entry, whose icon Wayland compositors show.
     application.setDesktopFileName("org.grimhollow.Grimhollow");

@@ -1,6 +1,7 @@
 // The base of every control: its own visible flag, bounds, font, and the mouse events.
 #pragma once
 
+#include "Events.h"
 #include "Types.h"
 
 #include <QAbstractButton>

@@ -203,9 +203,17 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    SetExceptionReporter([this](const QString& message) { ShowException(message); });
     ReleaseDisplayCheck();
     if (platformName().startsWith("wayland"))
         std::fprintf(stderr, "%s\n", WaylandLimitation().toUtf8().constData());
+}
+
+TApplication::~TApplication() { SetExceptionReporter({}); }
+
+void TApplication::SetTitle(const QString& value) {
+    title = value;
+    SetMessageBoxTitle(value);
 }
 
 void TApplication::Initialize() {
@@ -233,16 +241,4 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const QString& message) {
     ShowMessageBox(message, QMessageBox::Critical);
-}
-
-void ShowHandlerException(const QString& message) { Application->ShowException(message); }
-
-QString CaughtExceptionMessage() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
 }

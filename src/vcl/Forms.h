@@ -102,7 +102,9 @@ WORD VirtualKeyOf(const QKeyEvent* e);
 
 class TApplication : public QApplication {
 public:
+    // Exceptions that escape handlers are shown in its exception box while it lives.
     TApplication(int& argc, char** argv);
+    ~TApplication() override;
     // Font substitutions and window policy; before the first form is created.
     void Initialize();
     template <class T> void CreateForm(T*& form) {
@@ -120,11 +122,14 @@ public:
     // The default exception box for an exception that escaped a handler.
     void ShowException(const QString& message);
 
-    TForm* MainForm = nullptr;
     // The title of message boxes; windows show their own captions.
-    QString Title;
+    const QString& Title() const { return title; }
+    void SetTitle(const QString& value);
+
+    TForm* MainForm = nullptr;
 
 private:
+    QString title;
     bool terminated = false;
     QList<TForm*> forms;
 };

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <exception>
 #include <functional>
 
 using TObject = QObject;
@@ -28,23 +27,6 @@ inline QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
-
-// The default exception box; the event loop goes on after it.
-void ShowHandlerException(const QString& message);
-// Inside a catch block: the message of the exception being handled, empty when it is not a
-// standard exception.
-QString CaughtExceptionMessage();
-
-// Runs a handler if one is bound. An exception that escapes it is reported here, so that it
-// never unwinds through Qt's event delivery.
-template <class Handler, class... Args> void Fire(const Handler& handler, Args&&... args) {
-    if (!handler) return;
-    try {
-        handler(std::forward<Args>(args)...);
-    } catch (...) {
-        ShowHandlerException(CaughtExceptionMessage());
-    }
-}
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 using TFontStyles = unsigned;
