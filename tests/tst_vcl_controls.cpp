@@ -145,14 +145,15 @@ void VclControls::keysReachTheFormOnlyWhenItHoldsTheFocus() {
     form.SetFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left);
-    QCOMPARE(downs, QList<WORD>({0x57, 0x25}));
-    QCOMPARE(ups, QList<WORD>({0x57, 0x25}));
+    QCOMPARE(downs, QList<WORD>({vkW, vkLeft}));
+    QCOMPARE(ups, QList<WORD>({vkW, vkLeft}));
 
     QKeyEvent repeatedUp(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, "s", true);
     QApplication::sendEvent(&form, &repeatedUp);
     QCOMPARE(ups.size(), 2);
 }
 
+// The platform's codes as numbers, so that a wrong name is caught too.
 void VclControls::virtualKeyCodes_data() {
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<QString>("text");

@@ -83,7 +83,7 @@ void VclFocus::hiddenFocusedControlGivesTheKeysToItsForm() {
     QCOMPARE(QApplication::focusWidget(), &form);
     Press(Qt::Key_Space);
     Press(Qt::Key_W);
-    QCOMPARE(form.keys, QList<WORD>({0x20, 0x57}));
+    QCOMPARE(form.keys, QList<WORD>({vkSpace, vkW}));
     QCOMPARE(clicks, 0);
     QCOMPARE(otherClicks, 0);
 }
@@ -149,7 +149,7 @@ void VclFocus::speedButtonsNeverTakeTheFocus() {
     QCOMPARE(QApplication::focusWidget(), &form);
     Press(Qt::Key_Space);
     QCOMPARE(clicks, 1);
-    QCOMPARE(form.keys, QList<WORD>{0x20});
+    QCOMPARE(form.keys, QList<WORD>{vkSpace});
 }
 
 void VclFocus::tabLeavesAMemo() {

@@ -237,7 +237,7 @@ void VclGauges::speedButtonNeverTakesTheFocus() {
     QCOMPARE(QApplication::focusWidget(), &form);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab); // nor by the keyboard
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_D);
-    QCOMPARE(keys, QList<WORD>({0x09, 0x44}));
+    QCOMPARE(keys, QList<WORD>({vkTab, vkD}));
     QCOMPARE(clicks, 1);
 }
 

@@ -14,9 +14,6 @@ TControlCanvas* mapCanvas = nullptr;
 
 namespace {
 
-constexpr WORD vkLeft = 0x25, vkUp = 0x26, vkRight = 0x27, vkDown = 0x28;
-constexpr WORD vkA = 0x41, vkD = 0x44, vkS = 0x53, vkW = 0x57;
-
 bool TurnsLeft(WORD key) { return key == vkA || key == vkLeft; }
 bool TurnsRight(WORD key) { return key == vkD || key == vkRight; }
 bool StepsForward(WORD key) { return key == vkW || key == vkUp; }

@@ -182,20 +182,21 @@ void TForm::keyReleaseEvent(QKeyEvent* e) {
 
 WORD VirtualKeyOf(const QKeyEvent* e) {
     const int key = e->key();
+    // Qt's codes of Latin letters and digits are the platform's.
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
     // Letter keys of the ЙЦУКЕН layout, in the order of the Latin letters on the same keys.
     static const QString cyrillicOnLatin = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
     if (key > 0xFF && key <= 0xFFFF) {
         const int letter = cyrillicOnLatin.indexOf(QChar(key));
-        if (letter >= 0) return WORD(Qt::Key_A + letter);
+        if (letter >= 0) return WORD(vkA + letter);
     }
     static constexpr std::pair<int, WORD> otherKeys[] = {
-        {Qt::Key_Left, 0x25},  {Qt::Key_Up, 0x26},     {Qt::Key_Right, 0x27},
-        {Qt::Key_Down, 0x28},  {Qt::Key_Space, 0x20},  {Qt::Key_Return, 0x0D},
-        {Qt::Key_Enter, 0x0D}, {Qt::Key_Escape, 0x1B}, {Qt::Key_Backspace, 0x08},
-        {Qt::Key_Tab, 0x09},   {Qt::Key_Shift, 0x10},  {Qt::Key_Control, 0x11},
-        {Qt::Key_Alt, 0x12}};
+        {Qt::Key_Left, vkLeft},     {Qt::Key_Up, vkUp},         {Qt::Key_Right, vkRight},
+        {Qt::Key_Down, vkDown},     {Qt::Key_Space, vkSpace},   {Qt::Key_Return, vkReturn},
+        {Qt::Key_Enter, vkReturn},  {Qt::Key_Escape, vkEscape}, {Qt::Key_Backspace, vkBack},
+        {Qt::Key_Tab, vkTab},       {Qt::Key_Shift, vkShift},   {Qt::Key_Control, vkControl},
+        {Qt::Key_Alt, vkMenu}};
     for (const auto& [qtKey, code] : otherKeys)
         if (key == qtKey) return code;
     return 0;

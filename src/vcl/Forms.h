@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Keys.h"
 
 #include <QApplication>
 #include <QEventLoop>
