@@ -585,6 +585,7 @@ void Player::CheckPlainText() {
 
 // One episode in this process: start-up as the game does it, then the player.
 int PlayEpisode(int argc, char** argv, const Episode& episode) {
+    InitResources();
     TApplication application(argc, argv);
     if (!spriteLoadFailure.isEmpty()) {
         std::printf("failure: %s\n", qPrintable(spriteLoadFailure));
@@ -691,6 +692,7 @@ int main(int argc, char** argv) {
     // A long run takes as long as its events, not QtTest's five minutes per test function.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+    InitResources();
     TApplication app(argc, argv);
     app.Initialize();
     RandomInput test;

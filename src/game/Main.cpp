@@ -29,6 +29,8 @@ void TMenuForm::Button3Click(TObject*) { HelpForm->ShowModal(); }
 
 void TMenuForm::Button4Click(TObject*) { Application->Terminate(); }
 
+void InitResources() { Q_INIT_RESOURCE(resources); }
+
 void CreateForms() {
     Application->CreateForm(MenuForm);
     Application->CreateForm(Game);
@@ -67,6 +69,7 @@ void RunGame() {
 }
 
 int GameMain(int argc, char** argv) {
+    InitResources();
     if (!PrepareWindowSystem(argc, argv)) return 1;
     Randomize();
     TApplication application(argc, argv);

@@ -2,6 +2,7 @@
 // wrapped for a test's scope, building the game's windows, and screenshots.
 #pragma once
 
+#include "game/Main.h"
 #include "vcl/Forms.h"
 #include "vcl/Mouse.h"
 
@@ -12,6 +13,7 @@
 // A test main like QTEST_MAIN, but with the application object of the game.
 #define GRIM_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char** argv) {                                                              \
+        InitResources();                                                                           \
         TApplication app(argc, argv);                                                              \
         app.Initialize();                                                                          \
         TestClass test;                                                                            \
