@@ -48,9 +48,11 @@ protected:
     // A control that becomes hidden, itself or with a parent, gives the keyboard back to its form,
     // which then holds it itself; Qt would pass it to the next control shown, or leave it here.
     void HandBackKeyboard();
-    // Takes the size the control put off taking, for a control that sizes itself only when needed.
+    // Resizes the widget to the size the control put off taking, for a control that sizes itself
+    // only when needed.
     virtual void SettleSize() const {}
-    // Puts the flag on the screen; a control that is shown only under a condition overrides it.
+    // Shows or hides the widget as the flag says; a control that is shown only under a condition
+    // overrides it.
     virtual void ShowWidget(bool value) { self->setVisible(value); }
 
 private:
