@@ -23,17 +23,17 @@ class Accessibility : public QObject {
 private slots:
     void initTestCase() { BuildForms(); }
 
-    void controlsWithoutTextOfTheirOwnAreNamed_data();
-    void controlsWithoutTextOfTheirOwnAreNamed();
-    void captionsStayTheNames_data();
-    void captionsStayTheNames();
+    void controlsAreNamed_data();
+    void controlsAreNamed();
     void gaugeIsAProgressBarWithItsValue();
     void gaugeValueFollowsTheGauge_data();
     void gaugeValueFollowsTheGauge();
     void progressBarReportsItsPosition();
 };
 
-void Accessibility::controlsWithoutTextOfTheirOwnAreNamed_data() {
+// Controls that show no text of their own by the names their descriptions give, the others by
+// their captions.
+void Accessibility::controlsAreNamed_data() {
     QTest::addColumn<QWidget*>("control");
     QTest::addColumn<QString>("name");
     QTest::newRow("map") << static_cast<QWidget*>(Game->Image1) << "Карта";
@@ -51,19 +51,6 @@ void Accessibility::controlsWithoutTextOfTheirOwnAreNamed_data() {
     QTest::newRow("hero's name") << static_cast<QWidget*>(NGForm->Edit1) << "Имя героя";
     QTest::newRow("class preview") << static_cast<QWidget*>(NGForm->Memo1) << "Описание класса";
     QTest::newRow("credit") << static_cast<QWidget*>(HelpForm->Memo1) << "Об игре";
-}
-
-void Accessibility::controlsWithoutTextOfTheirOwnAreNamed() {
-    QFETCH(QWidget*, control);
-    QFETCH(QString, name);
-    QAccessibleInterface* accessible = Accessible(control);
-    QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
-}
-
-void Accessibility::captionsStayTheNames_data() {
-    QTest::addColumn<QWidget*>("control");
-    QTest::addColumn<QString>("name");
     QTest::newRow("menu button") << static_cast<QWidget*>(MenuForm->Button1) << "Новая игра";
     QTest::newRow("label") << static_cast<QWidget*>(Game->Label1) << "Сила";
     QTest::newRow("town button") << static_cast<QWidget*>(Game->Button3) << "Идти работать";
@@ -71,10 +58,12 @@ void Accessibility::captionsStayTheNames_data() {
     QTest::newRow("group box") << static_cast<QWidget*>(Game->GroupBox1) << "Характеристики:";
 }
 
-void Accessibility::captionsStayTheNames() {
+void Accessibility::controlsAreNamed() {
     QFETCH(QWidget*, control);
     QFETCH(QString, name);
-    QCOMPARE(Accessible(control)->text(QAccessible::Name), name);
+    QAccessibleInterface* accessible = Accessible(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
 void Accessibility::gaugeIsAProgressBarWithItsValue() {
