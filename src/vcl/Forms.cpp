@@ -192,10 +192,10 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
         if (letter >= 0) return WORD(vkA + letter);
     }
     static constexpr std::pair<int, WORD> otherKeys[] = {
-        {Qt::Key_Left, vkLeft},     {Qt::Key_Up, vkUp},         {Qt::Key_Right, vkRight},
-        {Qt::Key_Down, vkDown},     {Qt::Key_Space, vkSpace},   {Qt::Key_Return, vkReturn},
-        {Qt::Key_Enter, vkReturn},  {Qt::Key_Escape, vkEscape}, {Qt::Key_Backspace, vkBack},
-        {Qt::Key_Tab, vkTab},       {Qt::Key_Shift, vkShift},   {Qt::Key_Control, vkControl},
+        {Qt::Key_Left, vkLeft},    {Qt::Key_Up, vkUp},         {Qt::Key_Right, vkRight},
+        {Qt::Key_Down, vkDown},    {Qt::Key_Space, vkSpace},   {Qt::Key_Return, vkReturn},
+        {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape}, {Qt::Key_Backspace, vkBack},
+        {Qt::Key_Tab, vkTab},      {Qt::Key_Shift, vkShift},   {Qt::Key_Control, vkControl},
         {Qt::Key_Alt, vkMenu}};
     for (const auto& [qtKey, code] : otherKeys)
         if (key == qtKey) return code;
