@@ -1,6 +1,7 @@
 // The layer's semantics that the game relies on, on real widgets.
 #include "GrimTest.h"
 
+#include "vcl/CGauges.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -24,9 +25,13 @@ public:
 
 } // namespace
 
+Q_DECLARE_METATYPE(TProps)
+
 class VclControls : public QObject {
     Q_OBJECT
 private slots:
+    void fieldsAControlIgnoresAreNamed_data();
+    void fieldsAControlIgnoresAreNamed();
     void visibleFlagIsTheControlsOwn();
     void pageFlagIsItsPanes();
     void movesStopAtTheControlUnderTheCursor();
@@ -45,6 +50,46 @@ private slots:
     void windowsFontsMapOntoDebianFonts_data();
     void windowsFontsMapOntoDebianFonts();
 };
+
+void VclControls::fieldsAControlIgnoresAreNamed_data() {
+    QTest::addColumn<TPropsFields>("reads");
+    QTest::addColumn<TProps>("props");
+    QTest::addColumn<QStringList>("ignored");
+    QTest::newRow("nothing set") << TEdit::Reads << TProps{} << QStringList{};
+    QTest::newRow("caption on an edit")
+        << TEdit::Reads << TProps{.Caption = "c"} << QStringList{"Caption"};
+    QTest::newRow("text on an edit") << TEdit::Reads << TProps{.Text = "t"} << QStringList{};
+    QTest::newRow("text on a label") << TLabel::Reads << TProps{.Text = "t"} << QStringList{"Text"};
+    QTest::newRow("size off on a button")
+        << TButton::Reads << TProps{.Caption = "b", .AutoSize = false} << QStringList{"AutoSize"};
+    QTest::newRow("bounds and flag on a page")
+        << TTabSheet::Reads << TProps{.Top = 3, .Height = 5, .Caption = "p", .Visible = false}
+        << QStringList{"Top", "Height", "Visible"};
+    QTest::newRow("shown handler on a panel")
+        << TPanel::Reads << TProps{.OnShow = [](TObject*) {}} << QStringList{"OnShow"};
+    QTest::newRow("what a gauge reads")
+        << TCGauge::Reads << TProps{.Left = 1, .Width = 9, .ForeColor = clRed, .MaxValue = 5}
+        << QStringList{};
+    QTest::newRow("a gauge's fields on a progress bar")
+        << TProgressBar::Reads << TProps{.ForeColor = clRed, .MaxValue = 5}
+        << QStringList{"ForeColor"};
+    QTest::newRow("picture on a shape, also fields every control reads")
+        << TShape::Reads
+        << TProps{.AccessibleName = "n",
+                  .Color = clRed,
+                  .OnClick = [](TObject*) {},
+                  .Picture = "p.bmp"}
+        << QStringList{"Picture"};
+    QTest::newRow("what an image reads")
+        << TImage::Reads << TProps{.Picture = "p.bmp"} << QStringList{};
+}
+
+void VclControls::fieldsAControlIgnoresAreNamed() {
+    QFETCH(TPropsFields, reads);
+    QFETCH(TProps, props);
+    QFETCH(QStringList, ignored);
+    QCOMPARE(IgnoredFields(props, reads), ignored);
+}
 
 void VclControls::visibleFlagIsTheControlsOwn() {
     TTestForm form; // never shown

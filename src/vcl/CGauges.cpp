@@ -46,7 +46,7 @@ TCGauge::TCGauge(QWidget* parent, const TProps& p)
       backColor(ToQColor(p.Color == clDefault ? clWhite : p.Color)) {
     [[maybe_unused]] static const bool factoryInstalled =
         (QAccessible::installFactory(GaugeAccessible), true);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void TCGauge::SetMaxValue(int value) {

@@ -13,6 +13,7 @@
 // told of each change.
 class TCGauge : public TControlOf<QWidget> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfForeColor | pfMaxValue;
     TCGauge(QWidget* parent, const TProps& p);
 
     int MaxValue() const { return maxValue; }

@@ -16,7 +16,7 @@ TPageControl::TPageControl(QWidget* parent, const TProps& p)
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     tabs->setStyleSheet(kButtonTabsStyle);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     QObject::connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0) SetActivePageIndex(index);
     });
@@ -58,7 +58,7 @@ TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
     : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
     setWindowTitle(p.Caption);
     setAutoFillBackground(true);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     owner->AddPage(this);
     SetVisible(owner->ActivePage() == this);
 }
@@ -75,7 +75,7 @@ TProgressBar::TProgressBar(QWidget* parent, const TProps& p) : TControlOf(parent
     setRange(0, p.MaxValue);
     setValue(0);
     setTextVisible(false);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void TProgressBar::SetPosition(int position) {

@@ -12,6 +12,7 @@ class TTabSheet;
 // Tabs drawn as buttons above a stack of pages; the control never takes the keyboard focus.
 class TPageControl : public TControlOf<QWidget> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible;
     TPageControl(QWidget* parent, const TProps& p);
 
     int ActivePageIndex() const { return active; }
@@ -36,6 +37,8 @@ private:
 // pane flagged visible behind it stays out of sight until its tab is selected.
 class TTabSheet : public TControlOf<QWidget> {
 public:
+    // The pane fills the page control, and only the active page's is shown.
+    static constexpr TPropsFields Reads = pfCaption | pfOnShow;
     TTabSheet(TPageControl* owner, const TProps& p);
     int PageIndex() const;
     TNotifyEvent OnShow;
@@ -51,6 +54,7 @@ private:
 // the range is held at its nearer end, as the platform's bar does; Qt would ignore it.
 class TProgressBar : public TControlOf<QProgressBar> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfMaxValue;
     TProgressBar(QWidget* parent, const TProps& p);
     int Position() const { return value(); }
     void SetPosition(int position);

@@ -41,7 +41,9 @@ public:
 protected:
     explicit TControl(QWidget* widget);
     // Geometry, font, colour, visibility and events: what every control takes from its description.
-    void ApplyCommon(const TProps& p);
+    // `reads` are the fields the control reads; a debug build stops at a description that sets
+    // another one, which would do nothing.
+    void ApplyCommon(const TProps& p, TPropsFields reads);
     void HandleMouseMove(QMouseEvent* e);
     // Runs OnClick, unless the control is hidden: a hidden control is never activated.
     void Click();
@@ -88,6 +90,10 @@ protected:
 
 // Sets a flag to the opposite of its current value: the way the game enters and leaves modes.
 inline void Flip(TControl* control) { control->SetVisible(!control->Visible()); }
+
+// The names of the fields that the description sets (to other than their defaults) and that are
+// not among `reads`, in the order of TProps.
+QStringList IgnoredFields(const TProps& p, TPropsFields reads);
 
 // Applies a font description over the widget's inherited font.
 void ApplyFont(QWidget* widget, const TFont& font);

@@ -5,23 +5,23 @@
 TPanel::TPanel(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 TBevel::TBevel(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setLineWidth(1);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 TShape::TShape(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setFrameStyle(QFrame::NoFrame);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 TImage::TImage(QWidget* parent, const TProps& p) : TControlOf(parent) {
     if (!p.Picture.isEmpty()) picture.LoadFromFile(p.Picture);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void TImage::paintEvent(QPaintEvent*) {

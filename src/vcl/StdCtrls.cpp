@@ -22,7 +22,7 @@ TLabel::TLabel(QWidget* parent, const TProps& p) : TControlOf(parent), autoSize(
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     setText(p.Caption);
     FitToText();
 }
@@ -60,7 +60,7 @@ void TLabel::showEvent(QShowEvent* e) {
 TButton::TButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setAutoDefault(false);
     setText(p.Caption);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     QObject::connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
@@ -74,7 +74,7 @@ void TButton::keyPressEvent(QKeyEvent* e) {
 
 TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setText(p.Text);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {
@@ -82,7 +82,7 @@ TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setPlainText(p.Text);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 QStringList TMemo::Lines() const {
@@ -92,7 +92,7 @@ QStringList TMemo::Lines() const {
 
 TRadioButton::TRadioButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setText(p.Caption);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) Click();
     });
@@ -100,7 +100,7 @@ TRadioButton::TRadioButton(QWidget* parent, const TProps& p) : TControlOf(parent
 
 TGroupBox::TGroupBox(QWidget* parent, const TProps& p) : TControlOf(parent) {
     setTitle(p.Caption);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void SetTabOrder(std::initializer_list<TControl*> controls) {

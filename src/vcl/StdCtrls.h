@@ -16,6 +16,7 @@
 // windows would otherwise load their fonts at start-up. Until then the widget's own size is stale.
 class TLabel : public TControlOf<QLabel> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption | pfAutoSize;
     TLabel(QWidget* parent, const TProps& p);
     QString Caption() const { return text(); }
     // Writing the caption it already shows costs nothing: no resize, no repaint.
@@ -36,6 +37,7 @@ private:
 // Space and Return click it while it holds the keyboard.
 class TButton : public TControlOf<QPushButton> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
     TButton(QWidget* parent, const TProps& p);
     QString Caption() const { return text(); }
 
@@ -45,6 +47,7 @@ protected:
 
 class TEdit : public TControlOf<QLineEdit> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfText;
     TEdit(QWidget* parent, const TProps& p);
     QString Text() const { return text(); }
 };
@@ -52,6 +55,7 @@ public:
 // Tab moves on along the tab order rather than into the text.
 class TMemo : public TControlOf<QPlainTextEdit> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfText;
     TMemo(QWidget* parent, const TProps& p);
     QString Text() const { return toPlainText(); }
     void SetText(const QString& value) { setPlainText(value); }
@@ -63,6 +67,7 @@ public:
 // click anywhere on the control counts, not only on its circle and caption as in Qt.
 class TRadioButton : public TControlOf<QRadioButton> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
     TRadioButton(QWidget* parent, const TProps& p);
     bool Checked() const { return isChecked(); }
 
@@ -72,6 +77,7 @@ protected:
 
 class TGroupBox : public TControlOf<QGroupBox> {
 public:
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
     TGroupBox(QWidget* parent, const TProps& p);
 };
 

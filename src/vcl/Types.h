@@ -39,6 +39,22 @@ struct TFont {
     TColor Color = clDefault;
 };
 
+// The fields of TProps that only some controls read; each control declares the ones it reads
+// (its Reads). Every control reads the others: the font, colour and accessible name, and the
+// mouse events.
+enum TPropsField : unsigned {
+    pfBounds = 1 << 0, // Left, Top, Width, Height
+    pfVisible = 1 << 1,
+    pfCaption = 1 << 2,
+    pfText = 1 << 3,
+    pfAutoSize = 1 << 4,
+    pfOnShow = 1 << 5,
+    pfForeColor = 1 << 6,
+    pfMaxValue = 1 << 7,
+    pfPicture = 1 << 8,
+};
+using TPropsFields = unsigned;
+
 // Everything a form description can say about one control. Each control reads the fields
 // that make sense for it; Width or Height below 0 keep the control's own size.
 struct TProps {
