@@ -13,10 +13,6 @@ namespace {
 // are built from the same description with the same fonts.
 QPoint InWindow(QWidget* control, QPoint at) { return control->mapTo(control->window(), at); }
 QPoint InWindow(QWidget* control) { return InWindow(control, control->rect().center()); }
-QPoint TabInWindow(int page) {
-    QTabBar* tabs = Game->PageControl1->Tabs();
-    return InWindow(tabs, tabs->tabRect(page).center());
-}
 
 void ClickIn(WId window, QPoint at) { XClickAt(XClientOrigin(window) + at); }
 
@@ -69,7 +65,7 @@ void X11GameProcess::aGameTitledByItsCaptionsEndsWithTheHerosDeath() {
     QCOMPARE(XProperty(menu, "_NET_WM_NAME"), QString("\"Меню\""));
     QCOMPARE(XProperty(window, "_NET_WM_NAME"), QString("\"Grimhollow\""));
     QTest::qWait(200);
-    ClickIn(window, TabInWindow(4));
+    ClickIn(window, TabInWindow(Game->PageControl1, 4));
 
     // Start, strike, collect: each click reaches only the button shown. A message box, titled
     // "Grimhollow" too, is answered with Return; the last one is the death.

@@ -15,8 +15,7 @@
 namespace {
 
 void XClickTab(int page) {
-    QTabBar* tabs = Game->PageControl1->Tabs();
-    XClick(tabs, tabs->tabRect(page).center());
+    XClick(Game, TabInWindow(Game->PageControl1, page));
     QTRY_COMPARE(Game->PageControl1->ActivePageIndex(), page);
 }
 
@@ -217,7 +216,7 @@ void X11Windows::dialogBlocksTheMenuAndTheGameWindow() {
     bool clicked = false;
     WhenModal(NGForm, [&] {
         XClick(MenuForm->Button2);
-        XClick(Game->PageControl1->Tabs(), Game->PageControl1->Tabs()->tabRect(2).center());
+        XClick(Game, TabInWindow(Game->PageControl1, 2));
         XClick(Game->Button3);
         QTest::qWait(300);
         clicked = true;

@@ -50,6 +50,11 @@ void XClick(QWidget* widget, QPoint at) { XClickAt(OnScreen(widget, at)); }
 
 void XClick(QWidget* widget) { XClick(widget, widget->rect().center()); }
 
+QPoint TabInWindow(const TPageControl* pages, int page) {
+    const QTabBar* tabs = pages->Tabs();
+    return tabs->mapTo(tabs->window(), tabs->tabRect(page).center());
+}
+
 void XKey(const QString& keys) { RunXTool("xdotool", QStringList{"key"} + keys.split(' ')); }
 void XKeyDown(const QString& key) { RunXTool("xdotool", {"keydown", key}); }
 void XKeyUp(const QString& key) { RunXTool("xdotool", {"keyup", key}); }
