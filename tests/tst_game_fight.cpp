@@ -85,7 +85,7 @@ void CheckEveryTab() {
 
 class GameFight : public QObject {
     Q_OBJECT
-    const player pristine = hero;
+    const KeptHero pristine;
 private slots:
     void initTestCase();
     void init();
@@ -114,7 +114,7 @@ void GameFight::initTestCase() {
 }
 
 void GameFight::init() {
-    hero = pristine;
+    pristine.Restore();
     MakeWarrior();
     hero.name = "Гром";
     TPageControl* pages = Game->PageControl1;

@@ -31,21 +31,11 @@ QString Caption(QWidget* widget) {
     return QString();
 }
 
-// Counts the paints, resizes and layout requests of the widgets it watches.
-struct WorkSpy : QObject {
-    int work = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if (t == QEvent::Paint || t == QEvent::Resize || t == QEvent::LayoutRequest) ++work;
-        return false;
-    }
-};
-
 } // namespace
 
 class GameSheet : public QObject {
     Q_OBJECT
-    const player pristine = hero;
+    const KeptHero pristine;
 private slots:
     void initTestCase();
     void init();
@@ -70,7 +60,7 @@ private slots:
 void GameSheet::initTestCase() { BuildForms(); }
 
 void GameSheet::init() {
-    hero = pristine;
+    pristine.Restore();
     Game->PageControl1->SetActivePageIndex(1);
 }
 
@@ -379,11 +369,11 @@ void GameSheet::unchangedRefreshDoesNoWork() {
     for (int i = 0; i < 5; ++i)
         Game->Timer1Timer(Game->Timer1);
     QTest::qWait(50);
-    QCOMPARE(spy.work, 0);
+    QCOMPARE(spy.Work(), 0);
     hero.life = 10; // one value changed: the work is there and the spy sees it
     Game->Timer1Timer(Game->Timer1);
     QTest::qWait(50);
-    QVERIFY(spy.work > 0);
+    QVERIFY(spy.Work() > 0);
     Game->Timer1->SetEnabled(true);
     Game->Close();
 }

@@ -29,7 +29,7 @@ bool Idle() { return !Game->ProgressBar1->Visible() && Game->Button3->Visible();
 
 class GameTown : public QObject {
     Q_OBJECT
-    const player pristine = hero;
+    const KeptHero pristine;
 private slots:
     void initTestCase();
     void init();
@@ -56,7 +56,7 @@ void GameTown::initTestCase() {
 }
 
 void GameTown::init() {
-    hero = pristine;
+    pristine.Restore();
     MakeWarrior();
     Game->PageControl1->SetActivePageIndex(2);
 }

@@ -266,14 +266,13 @@ void HintCatalogue::mapHintStaysPendingOverThePanelBelow() {
 }
 
 void HintCatalogue::confirmingWithdrawsThePendingHint() {
-    const player pristine = hero;
+    const KeptHero pristine;
     MessageSeam messages;
     NGForm->RadioButton1Click(NGForm->RadioButton1);
     NGForm->Button1MouseMove(NGForm, {}, 1, 1);
     NGForm->Button1Click(NGForm->Button1);
     QVERIFY(messages.texts.isEmpty());
     QCOMPARE(hintLines, THintLines{});
-    hero = pristine;
 }
 
 GRIM_TEST_MAIN(HintCatalogue)

@@ -6,7 +6,7 @@
 
 class HintPages : public QObject {
     Q_OBJECT
-    const player pristine = hero;
+    const KeptHero pristine;
 
     static void ShowPage(TTabSheet* page) {
         Game->Show();
@@ -20,7 +20,7 @@ class HintPages : public QObject {
 private slots:
     void initTestCase() { BuildForms(); }
     void init() {
-        hero = pristine;
+        pristine.Restore();
         ClearHint();
         QTest::mouseMove(Game, {790, 605}); // off every page
     }

@@ -35,7 +35,7 @@ private slots:
     void frameSurvivesRepaints();
 
 private:
-    const player pristine = hero;
+    const KeptHero pristine;
     TBitmap initialSprite;
 };
 
@@ -45,7 +45,7 @@ void MapView::initTestCase() {
 }
 
 void MapView::init() {
-    hero = pristine;
+    pristine.Restore();
     hero.sprites[0]->Assign(&initialSprite);
 }
 

@@ -692,11 +692,7 @@ int main(int argc, char** argv) {
     // A long run takes as long as its events, not QtTest's five minutes per test function.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
-    InitResources();
-    TApplication app(argc, argv);
-    app.Initialize();
-    RandomInput test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTests<RandomInput>(argc, argv);
 }
 
 #include "tst_random_input.moc"

@@ -87,7 +87,7 @@ void Startup::loadHasNothingToLoad_data() {
 void Startup::loadHasNothingToLoad() {
     QFETCH(bool, gameOpen);
     QFETCH(bool, fighting);
-    const player pristine = hero;
+    const KeptHero pristine;
     if (gameOpen) {
         MakeWarrior();
         hero.name = "Гром";
@@ -115,7 +115,6 @@ void Startup::loadHasNothingToLoad() {
     if (fighting) Game->Button5->click();
     Game->PageControl1->SetActivePageIndex(2);
     Game->Close();
-    hero = pristine;
 }
 
 void Startup::dialogsOpenModallyAndClose_data() {

@@ -69,7 +69,7 @@ private slots:
     void screenshots();
 
 private:
-    const player pristine = hero;
+    const KeptHero pristine;
     TBitmap initialSprite;
 };
 
@@ -79,7 +79,7 @@ void Steering::initTestCase() {
 }
 
 void Steering::init() {
-    hero = pristine;
+    pristine.Restore();
     hero.sprites[0]->Assign(&initialSprite);
     hero.speed = 22;
     ClearHint();

@@ -15,16 +15,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
-
-class TTestForm : public TForm {
-public:
-    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 300, .ClientHeight = 200}); }
-    using TForm::Event;
-};
-
-} // namespace
-
 Q_DECLARE_METATYPE(TProps)
 
 class VclControls : public QObject {
@@ -272,27 +262,17 @@ void VclControls::unchangedCaptionDoesNoWork() {
     auto* label = new TLabel(&form, {.Caption = "10"});
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    int paints = 0, moves = 0;
-    struct Spy : QObject {
-        int& paints;
-        int& geometry;
-        Spy(int& p, int& g) : paints(p), geometry(g) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++paints;
-            if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) ++geometry;
-            return false;
-        }
-    } spy(paints, moves);
+    WorkSpy spy;
     label->installEventFilter(&spy);
     for (int i = 0; i < 10; ++i)
         label->SetCaption("10");
     QTest::qWait(30);
-    QCOMPARE(paints, 0);
-    QCOMPARE(moves, 0);
+    QCOMPARE(spy.paints, 0);
+    QCOMPARE(spy.geometry, 0);
     label->SetCaption("1000");
     QTest::qWait(30);
-    QVERIFY(paints > 0);
-    QVERIFY(moves > 0);
+    QVERIFY(spy.paints > 0);
+    QVERIFY(spy.geometry > 0);
 }
 
 void VclControls::timersTickDuringAMessageBox() {

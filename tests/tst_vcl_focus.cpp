@@ -9,19 +9,6 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    TTestForm() {
-        ApplyForm({.Caption = "test",
-                   .ClientWidth = 300,
-                   .ClientHeight = 200,
-                   .OnKeyDown = [this](TObject*, WORD& key, TShiftState) { keys << key; }});
-        OnKeyboardToControl = [this](TObject*) { ++keysTaken; };
-    }
-    QList<WORD> keys;
-    int keysTaken = 0;
-};
-
 // A key as the window system delivers it: to whatever holds the keyboard.
 void Press(int key) {
     QWidget* focus = QApplication::focusWidget();

@@ -7,17 +7,9 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    explicit TTestForm(TPosition position = poDesktopCenter) {
-        ApplyForm({.Caption = "test",
-                   .ClientWidth = 200,
-                   .ClientHeight = 100,
-                   .Position = position,
-                   .OnClick = [this](TObject*) { ++clicks; }});
-    }
-    int clicks = 0;
-};
+const TFormProps centred{.Caption = "test", .ClientWidth = 200, .ClientHeight = 100};
+const TFormProps designed{
+    .Caption = "test", .ClientWidth = 200, .ClientHeight = 100, .Position = poDesigned};
 
 } // namespace
 
@@ -30,21 +22,21 @@ private slots:
 };
 
 void VclForms::firstShowingCentresUnlessDesigned() {
-    TTestForm centred;
-    TTestForm designed(poDesigned);
-    centred.move(5, 6);
-    designed.move(5, 6);
-    centred.Show();
-    designed.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&designed));
+    TTestForm atCentre{centred};
+    TTestForm atItsPlace{designed};
+    atCentre.move(5, 6);
+    atItsPlace.move(5, 6);
+    atCentre.Show();
+    atItsPlace.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&atItsPlace));
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY((centred.geometry().center() - middle).manhattanLength() <= 2);
-    QCOMPARE(designed.pos(), QPoint(5, 6));
+    QVERIFY((atCentre.geometry().center() - middle).manhattanLength() <= 2);
+    QCOMPARE(atItsPlace.pos(), QPoint(5, 6));
 }
 
 void VclForms::formShownOverAModalOneTakesClicks() {
-    TTestForm dialog;
-    TTestForm later(poDesigned);
+    TTestForm dialog{centred};
+    TTestForm later{designed};
     later.move(500, 500);
     QTimer::singleShot(0, [&] {
         [&] {
@@ -66,7 +58,7 @@ void VclForms::formShownOverAModalOneTakesClicks() {
 }
 
 void VclForms::closingTheActiveFormHandsTheKeyboardBack() {
-    TTestForm first, second, popup(poDesigned);
+    TTestForm first{centred}, second{centred}, popup{designed};
     first.Show();
     QVERIFY(QTest::qWaitForWindowActive(&first));
     popup.Show();

@@ -7,22 +7,6 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 300, .ClientHeight = 200}); }
-};
-
-// Counts the paint, resize and layout events a widget receives.
-struct WorkSpy : QObject {
-    int paints = 0;
-    int geometry = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) ++geometry;
-        return false;
-    }
-};
-
 const TProps gaugeAt{.Left = 10, .Top = 10, .Width = 249, .Height = 17, .ForeColor = clRed};
 
 // The colours along the gauge's middle row, inside its frame.
@@ -221,8 +205,6 @@ void VclGauges::progressBarFillsContinuously() {
 void VclGauges::speedButtonNeverTakesTheFocus() {
     TTestForm form;
     int clicks = 0;
-    QList<WORD> keys;
-    form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys << key; };
     auto* plus = new TSpeedButton(&form, {.Left = 10,
                                           .Top = 10,
                                           .Width = 15,
@@ -237,7 +219,7 @@ void VclGauges::speedButtonNeverTakesTheFocus() {
     QCOMPARE(QApplication::focusWidget(), &form);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab); // nor by the keyboard
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_D);
-    QCOMPARE(keys, QList<WORD>({vkTab, vkD}));
+    QCOMPARE(form.keys, QList<WORD>({vkTab, vkD}));
     QCOMPARE(clicks, 1);
 }
 

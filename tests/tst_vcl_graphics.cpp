@@ -11,10 +11,7 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 100, .ClientHeight = 80}); }
-};
+const TFormProps small{.Caption = "test", .ClientWidth = 100, .ClientHeight = 80};
 
 QString WriteBmp(const QTemporaryDir& dir, const QString& name, const QImage& image) {
     const QString path = dir.filePath(name);
@@ -332,7 +329,7 @@ void VclGraphics::imageListDrawsThroughItsMask() {
 }
 
 void VclGraphics::controlCanvasKeepsItsFrameAndClips() {
-    TTestForm form;
+    TTestForm form{small};
     int clicks = 0;
     auto* image = new TImage(
         &form,
@@ -376,7 +373,7 @@ void VclGraphics::controlCanvasKeepsItsFrameAndClips() {
 void VclGraphics::imageShowsItsPicture() {
     QImage picture = Filled(3, 3, qRgb(0, 0, 255));
     picture.setPixel(1, 1, qRgb(1, 2, 3));
-    TTestForm form;
+    TTestForm form{small};
     auto* image = new TImage(
         &form, {.Width = 10, .Height = 10, .Picture = WriteBmp(dir, "picture.bmp", picture)});
     QCOMPARE(image->Picture()->Width(), 3);
@@ -387,7 +384,7 @@ void VclGraphics::imageShowsItsPicture() {
 }
 
 void VclGraphics::windowDeactivateAlsoForOtherPrograms() {
-    TTestForm first, second;
+    TTestForm first{small}, second{small};
     int deactivations = 0, windowDeactivations = 0;
     first.OnDeactivate = [&](TObject*) { ++deactivations; };
     first.OnWindowDeactivate = [&](TObject*) { ++windowDeactivations; };

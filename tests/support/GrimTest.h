@@ -1,7 +1,9 @@
 // What the tests share: a main that makes the layer's application object, the layer's seams
-// wrapped for a test's scope, building the game's windows, and screenshots.
+// wrapped for a test's scope, building the game's windows, and screenshots; the small fixtures in
+// TestFixtures.h.
 #pragma once
 
+#include "TestFixtures.h"
 #include "game/Main.h"
 #include "vcl/Forms.h"
 #include "vcl/Mouse.h"
@@ -10,15 +12,18 @@
 #include <QStringList>
 #include <QTest>
 
+// The body of a test main like QTEST_MAIN's, but with the application object of the game.
+template <class TestClass> int RunTests(int argc, char** argv) {
+    InitResources();
+    TApplication app(argc, argv);
+    app.Initialize();
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 // A test main like QTEST_MAIN, but with the application object of the game.
 #define GRIM_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char** argv) {                                                              \
-        InitResources();                                                                           \
-        TApplication app(argc, argv);                                                              \
-        app.Initialize();                                                                          \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
+    int main(int argc, char** argv) { return RunTests<TestClass>(argc, argv); }
 
 // Records every message box instead of showing it; each counts as answered with OK.
 struct MessageSeam {

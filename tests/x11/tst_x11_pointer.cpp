@@ -11,13 +11,6 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    explicit TTestForm(const QString& caption) {
-        ApplyForm({.Caption = caption, .ClientWidth = 200, .ClientHeight = 150});
-    }
-};
-
 TPoint AsPoint(QPoint p) { return {p.x(), p.y()}; }
 
 } // namespace
@@ -38,8 +31,8 @@ private slots:
     void hintOpensAtTheRestingPointer();
 
 private:
-    TTestForm first{"first"};
-    TTestForm second{"second"};
+    TTestForm first{{.Caption = "first", .ClientWidth = 200, .ClientHeight = 150}};
+    TTestForm second{{.Caption = "second", .ClientWidth = 200, .ClientHeight = 150}};
 };
 
 void PointerOnX::initTestCase() {
