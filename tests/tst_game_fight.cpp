@@ -77,7 +77,7 @@ void CheckEveryTab() {
         pages->Tabs()->setCurrentIndex(i);
         QCOMPARE(pages->ActivePageIndex(), i);
         for (int j = 0; j < 5; ++j)
-            QCOMPARE(pages->Page(j)->isVisible(), i == j);
+            QCOMPARE(pages->Page(j)->Showing(), i == j);
     }
 }
 
@@ -325,7 +325,7 @@ void GameFight::potionDuringAFightShowsAfterTheNextExchange() {
     hero.copper = 20;
     StartFight();
     Game->PageControl1->Tabs()->setCurrentIndex(2);
-    QVERIFY(Game->Button4->isVisible());
+    QVERIFY(Game->Button4->Showing());
     QTest::mouseClick(Game->Button4, Qt::LeftButton);
     QCOMPARE(hero.life, 210);
     Game->PageControl1->Tabs()->setCurrentIndex(4);
@@ -413,11 +413,11 @@ void GameFight::everyPageWorksDuringAFight() {
     Game->PageControl1->Tabs()->setCurrentIndex(1);
     hero.freePoints = 1;
     Game->Timer1Timer(Game->Timer1);
-    QVERIFY(Game->SpeedButton2->isVisible());
+    QVERIFY(Game->SpeedButton2->Showing());
     QTest::mouseClick(Game->SpeedButton2, Qt::LeftButton);
     QCOMPARE(hero.agility, 16);
     Game->PageControl1->Tabs()->setCurrentIndex(4);
-    QVERIFY(Game->Button2->isVisible() && Game->Label48->isVisible());
+    QVERIFY(Game->Button2->Showing() && Game->Label48->Showing());
     QCOMPARE(enemy.life, zombie);
     QVERIFY(!Game->Regenerate->Enabled());
     Game->Button5->click();
@@ -460,7 +460,7 @@ void GameFight::manyFightsLeaveTheStartUpState() {
     for (TControl* hidden : std::initializer_list<TControl*>{
              Game->Button2, Game->Button5, Game->Button6, Game->CGauge1, Game->Label46})
         QVERIFY(!hidden->Widget()->isVisible());
-    QVERIFY(Game->Button1->isVisible());
+    QVERIFY(Game->Button1->Showing());
 }
 
 GRIM_TEST_MAIN(GameFight)

@@ -28,7 +28,7 @@ void GameScreenshots::initTestCase() {
 void GameScreenshots::infoPage() {
     Game->PageControl1->SetActivePageIndex(1);
     Game->Timer1Timer(Game->Timer1);
-    QVERIFY(Game->SpeedButton1->isVisible());
+    QVERIFY(Game->SpeedButton1->Showing());
     QCOMPARE(Game->Label42->Caption(), QString("1"));
     QVERIFY(QFile::exists(SaveScreenshot(Game, "game_info")));
 }
@@ -43,14 +43,14 @@ void GameScreenshots::fightPage() {
         ScriptedRandom rolls({2, 1});
         Game->Button2->click();
     }
-    QVERIFY(Game->Button2->isVisible());
+    QVERIFY(Game->Button2->Showing());
     SaveScreenshot(Game, "game_fight");
     enemy.life = 2;
     {
         ScriptedRandom rolls({2, 1});
         Game->Button2->click();
     }
-    QVERIFY(Game->Button6->isVisible());
+    QVERIFY(Game->Button6->Showing());
     QVERIFY(QFile::exists(SaveScreenshot(Game, "game_fight_won")));
     MessageSeam messages;
     ScriptedRandom rolls({0});

@@ -269,14 +269,14 @@ void GameSheet::spendingTheLastPointHidesTheButtonsAtTheRefresh() {
     Game->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Game));
     Game->Timer1Timer(Game->Timer1);
-    QVERIFY(Game->SpeedButton5->isVisible());
+    QVERIFY(Game->SpeedButton5->Showing());
     QTest::mouseClick(Game->SpeedButton5, Qt::LeftButton);
     QCOMPARE(hero.luck, 13);
     QCOMPARE(hero.freePoints, 0);
-    QVERIFY(Game->SpeedButton5->isVisible()); // until the refresh
+    QVERIFY(Game->SpeedButton5->Showing()); // until the refresh
     Game->Timer1Timer(Game->Timer1);
     for (TSpeedButton* button : statButtons)
-        QVERIFY(!button->isVisible());
+        QVERIFY(!button->Showing());
     QVERIFY(!Game->Label43->Visible());
     QCOMPARE(Game->Label40->Caption(), QString("0"));
     Game->Close();

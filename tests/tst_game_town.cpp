@@ -131,9 +131,9 @@ void GameTown::leavingThePageKeepsTheWork() {
     StartWork();
     MoveOverFreeArea(10);
     Game->PageControl1->Tabs()->setCurrentIndex(1);
-    QVERIFY(!Game->ProgressBar1->isVisible());
+    QVERIFY(!Game->ProgressBar1->Showing());
     Game->PageControl1->Tabs()->setCurrentIndex(2);
-    QVERIFY(Game->ProgressBar1->isVisible());
+    QVERIFY(Game->ProgressBar1->Showing());
     QCOMPARE(Game->ProgressBar1->Position(), 10);
     MoveOverFreeArea(1);
     QCOMPARE(Game->ProgressBar1->Position(), 11);

@@ -145,7 +145,7 @@ void HintCatalogue::hints() {
         const TColor leftColour = clearsFirst ? clWhite : kOldColour;
         QCOMPARE(hintColors[i], i == 0 ? colour : leftColour);
     }
-    QVERIFY(!hint->Visible()); // setters only fill the buffer
+    QVERIFY(!hint->Showing()); // setters only fill the buffer
 }
 
 void HintCatalogue::everyHintIsDrawnInOneFont_data() { hints_data(); }
@@ -258,7 +258,7 @@ void HintCatalogue::mapHintStaysPendingOverThePanelBelow() {
     QTest::mouseMove(Game->Label43, QPoint(10, 5));
     QCOMPARE(hintLines[0], kMap[0]);
 
-    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
     QCOMPARE(hint->pos(), QCursor::pos());
     QCOMPARE(hint->Label1->Caption(), kMap[0]);
     QCOMPARE(hint->Label1->palette().color(QPalette::WindowText), ToQColor(clRed));

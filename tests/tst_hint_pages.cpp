@@ -93,13 +93,13 @@ void HintPages::mapHintOpensOverThePanelBelow() {
     QCOMPARE(hintColors[0], clRed);
     MoveOver(Game->Panel1, {200, 60}); // no handler there: the hint stays pending
     const QPoint rest = QCursor::pos();
-    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 1500); // the game window's own hover timer
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 1500); // the game window's own hover timer
     QCOMPARE(hint->pos(), rest);
     QCOMPARE(hint->Label1->Caption(), QString("Карта игрового мира."));
     QCOMPARE(hint->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(hint->Label4->Caption(), QString("(можно ходить стрелками)"));
     hint->Label1Click(nullptr);
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     QVERIFY(Line1().isEmpty());
 }
 

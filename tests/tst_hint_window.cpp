@@ -133,7 +133,7 @@ void HintWindow::layout() {
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    QVERIFY(hint->Visible());
+    QVERIFY(hint->Showing());
     QCOMPARE(hint->pos(), QPoint(123, 77));
     QCOMPARE(hint->ClientHeight(), clientHeight);
     QCOMPARE(hint->ClientWidth(), widest + 16);
@@ -169,7 +169,7 @@ void HintWindow::emptyFirstLineOnlyNarrowsTheWindow() {
 
     QCOMPARE(hint->ClientWidth(), 20);
     QCOMPARE(hint->ClientHeight(), height);
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     QCOMPARE(hint->pos(), QPoint(200, 150));
     QCOMPARE(cursor.reads, 0);
     for (int i = 0; i < 10; ++i) {
@@ -212,13 +212,13 @@ void HintWindow::restingCursorOpensThePendingHint() {
     CursorSeam cursor;
     cursor.at = {300, 200};
     tick(); // nothing pending: only remembers where the cursor is
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     tick();
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
 
     SetPendingHint(kMapHint, clRed);
     tick();
-    QVERIFY(hint->Visible());
+    QVERIFY(hint->Showing());
     QCOMPARE(hint->pos(), QPoint(300, 200));
     QCOMPARE(hint->Label1->Caption(), kMapHint[0]);
     QCOMPARE(hint->Label4->Caption(), kMapHint[3]);
@@ -237,10 +237,10 @@ void HintWindow::movedCursorWaitsForTheNextTick() {
     for (const TPoint moved : {TPoint{301, 200}, TPoint{301, 199}}) { // x alone, then y alone
         cursor.at = moved;
         tick();
-        QVERIFY(!hint->Visible());
+        QVERIFY(!hint->Showing());
     }
     tick();
-    QVERIFY(hint->Visible());
+    QVERIFY(hint->Showing());
     QCOMPARE(hint->pos(), QPoint(301, 199));
 }
 
@@ -262,14 +262,14 @@ void HintWindow::secondReadingIsRemembered() {
     cursor.readings = {{500, 500}, {500, 500}, first, second};
     tick(); // moved since any earlier tick
     QCOMPARE(cursor.reads, 2);
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     tick(); // reads first, then second
     QCOMPARE(cursor.reads, 4);
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
 
     cursor.at = restsAtSecondReading ? second : first;
     tick();
-    QCOMPARE(hint->Visible(), restsAtSecondReading);
+    QCOMPARE(hint->Showing(), restsAtSecondReading);
 }
 
 void HintWindow::eachTimerRemembersItsOwnPosition() {
@@ -284,7 +284,7 @@ void HintWindow::eachTimerRemembersItsOwnPosition() {
         SetPendingHint({"Маг."}, clAqua);
         cursor.at = {100, 100};
         opens();
-        QVERIFY(hint->Visible());
+        QVERIFY(hint->Showing());
         hint->Close();
     }
 }
@@ -295,7 +295,7 @@ void HintWindow::openWindowKeepsItsTextAndDoesNotReopen() {
     SetPendingHint(kMapHint, clRed);
     kGameTick();
     kGameTick();
-    QVERIFY(hint->Visible());
+    QVERIFY(hint->Showing());
     const QSize size = hint->size();
     cursor.reads = 0;
 
@@ -310,7 +310,7 @@ void HintWindow::openWindowKeepsItsTextAndDoesNotReopen() {
     hint->Label1Click(hint->Label1);
     kGameTick();
     kDialogTick();
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
 }
 
 void HintWindow::timersTickEveryHalfSecond() {
@@ -344,7 +344,7 @@ void HintWindow::clickClosesAndEmpties() {
 
     QTest::mouseClick(hint->windowHandle(), Qt::LeftButton, {}, at);
 
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     QCOMPARE(hintLines, THintLines{});
     QCOMPARE(hintColors, ColoursWithFirst(clWhite));
 }
@@ -359,7 +359,7 @@ void HintWindow::activatingAnotherWindowClosesAndEmpties() {
     QVERIFY(!hintLines[0].isEmpty());
 
     NGForm->activateWindow();
-    QTRY_VERIFY(!hint->Visible());
+    QTRY_VERIFY(!hint->Showing());
     QCOMPARE(hintLines, THintLines{});
     QCOMPARE(hintColors, ColoursWithFirst(clWhite));
 }
@@ -380,7 +380,7 @@ void HintWindow::keysGoToTheOpenHint() {
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left);
     QCOMPARE(gameKeyDowns, 1);
-    QVERIFY(hint->Visible());
+    QVERIFY(hint->Showing());
 
     QTest::mouseClick(hint->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
     QVERIFY(QTest::qWaitForWindowActive(Game)); // the closed hint hands the keyboard back
@@ -397,7 +397,7 @@ void HintWindow::realCursorRestingOverTheModalDialog() {
             QVERIFY(QTest::qWaitForWindowExposed(NGForm));
             QTest::mouseMove(NGForm->RadioButton3, QPoint(30, 8));
             QCOMPARE(hintLines[0], elf[0]);
-            QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
             QCOMPARE(hint->pos(), QCursor::pos());
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(hint->Labels()[i]->Caption(), elf[i]);
@@ -407,10 +407,10 @@ void HintWindow::realCursorRestingOverTheModalDialog() {
             QVERIFY(QTest::qWaitForWindowActive(hint));
 
             QTest::mouseClick(hint->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
-            QVERIFY(!hint->Visible());
+            QVERIFY(!hint->Showing());
             QVERIFY(hintLines[0].isEmpty());
             QTest::qWait(1200); // at rest, but nothing pending
-            QVERIFY(!hint->Visible());
+            QVERIFY(!hint->Showing());
         }();
         NGForm->Close();
     });

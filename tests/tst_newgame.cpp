@@ -46,8 +46,8 @@ void NewGame::firstOpeningRefusesConfirmation() {
     MessageSeam messages;
     NGForm->Button1->click();
     QCOMPARE(messages.texts, QStringList{"Выберите хоть что нибудь!"});
-    QVERIFY(NGForm->Visible());
-    QVERIFY(!Game->Visible());
+    QVERIFY(NGForm->Showing());
+    QVERIFY(!Game->Showing());
     QVERIFY(hero.name.isEmpty());
     QCOMPARE(hero.life, 0);
 }
@@ -119,8 +119,8 @@ void NewGame::confirmationStartsTheGame() {
     hintColors[0] = clRed;
     NGForm->Edit1->setText("Гоша");
     NGForm->Button1->click();
-    QVERIFY(!NGForm->Visible());
-    QVERIFY(Game->Visible());
+    QVERIFY(!NGForm->Showing());
+    QVERIFY(Game->Showing());
     QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
     QCOMPARE(hero.name, QString("Гоша"));
     QCOMPARE(hero.life, 300);
@@ -145,7 +145,7 @@ void NewGame::secondCharacterKeepsExperienceAndAddsPoints() {
     QCOMPARE(hero.level, 2);
     QCOMPARE(hero.freePoints, 26);
     NGForm->Button1->click();
-    QVERIFY(Game->Visible());
+    QVERIFY(Game->Showing());
     QCOMPARE(hero.experience, 415);
     QCOMPARE(hero.copper, 33);
     QCOMPARE(hero.x, 12.5);
@@ -172,7 +172,7 @@ void NewGame::emptyNameIsAccepted() {
     NGForm->Show();
     NGForm->Edit1->clear();
     NGForm->Button1->click();
-    QVERIFY(!NGForm->Visible());
+    QVERIFY(!NGForm->Showing());
     QVERIFY(hero.name.isEmpty());
 }
 

@@ -200,7 +200,7 @@ void Player::Watch() {
 // What the rules need to know of a click just handled.
 void Player::Handled(const QWidget* control) {
     if (control == Game->Button1) nameAtFightStart = hero.name;
-    if (control == NGForm->Button1) confirmed = confirmed || Game->isVisible();
+    if (control == NGForm->Button1) confirmed = confirmed || Game->Showing();
     for (const TRadioButton* radio :
          {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3, NGForm->RadioButton4})
         classChosen = classChosen || control == radio;
@@ -343,7 +343,7 @@ void Player::Fight() {
     QList<QWidget*> shown;
     for (QWidget* button : {g->Button1, g->Button2, g->Button6})
         if (button->isVisible()) shown << button;
-    if (g->Button5->isVisible() && Chance(0.03)) shown = {g->Button5};
+    if (g->Button5->Showing() && Chance(0.03)) shown = {g->Button5};
     if (shown.isEmpty()) return;
     if (shown.front() == g->Button1) fightStreak = Draw(200);
     Click(shown.front(), shown.front()->rect().center());
@@ -433,7 +433,7 @@ void Player::MovePointer() {
                 if (widget->isVisible()) shown << widget;
         }
     QPointer<QWidget> over =
-        Game->TabSheet3->isVisible() && Chance(0.3) ? Game->TabSheet3 : Pick(shown);
+        Game->TabSheet3->Showing() && Chance(0.3) ? Game->TabSheet3 : Pick(shown);
     const int moves = over == Game->TabSheet3 ? 50 + Draw(400) : 1 + Draw(5);
     Trace(QString("%1 moves over %2").arg(moves).arg(Named(over)));
     for (int i = 0; i < moves && over && over->isVisible(); ++i)

@@ -102,7 +102,7 @@ void Startup::loadHasNothingToLoad() {
         return QStringList{hero.name, hero.className}
                << QString::number(hero.life) << QString::number(hero.experience)
                << QString::number(hero.copper) << QString::number(enemy.life)
-               << QString::number(Game->Visible()) << QString::number(Game->Button2->Visible())
+               << QString::number(Game->Showing()) << QString::number(Game->Button2->Visible())
                << QString::number(Game->Regenerate->Enabled());
     };
     const QStringList before = state();
@@ -110,7 +110,7 @@ void Startup::loadHasNothingToLoad() {
     MenuForm->Button2->click();
     QCOMPARE(messages.texts, QStringList{"Сохраненок нету - грузить нечего!"});
     QCOMPARE(state(), before);
-    QCOMPARE(Game->Visible(), gameOpen);
+    QCOMPARE(Game->Showing(), gameOpen);
     QCOMPARE(Game->Button2->Visible(), fighting);
     if (fighting) Game->Button5->click();
     Game->PageControl1->SetActivePageIndex(2);
@@ -142,11 +142,11 @@ void Startup::dialogsOpenModallyAndClose() {
     ModalSeam modal;
     qobject_cast<QPushButton*>(menuButton)->click();
     QCOMPARE(modal.shown, QList<TForm*>{form});
-    QVERIFY(form->Visible());
+    QVERIFY(form->Showing());
     QCOMPARE(form->windowTitle(), title);
     QCOMPARE(close->Caption(), closeCaption);
     close->click();
-    QVERIFY(!form->Visible());
+    QVERIFY(!form->Showing());
 }
 
 void Startup::gameWindowFrame() {
@@ -171,9 +171,9 @@ void Startup::gameWindowFrame() {
 
 void Startup::closingAWindowOnlyHidesIt() {
     Game->Show();
-    QVERIFY(Game->Visible());
+    QVERIFY(Game->Showing());
     Game->Close();
-    QVERIFY(!Game->Visible());
+    QVERIFY(!Game->Showing());
     QVERIFY(!Application->Terminated());
     QVERIFY(Game->Regenerate->Enabled());
 }
@@ -189,7 +189,7 @@ void Startup::regenerationTicksDuringARealModalDialog() {
         HelpForm->Button1->click();
     });
     HelpForm->ShowModal(); // blocks until the button above closes it
-    QVERIFY(!HelpForm->Visible());
+    QVERIFY(!HelpForm->Showing());
     QCOMPARE(lifeSeen, 54);
     hero = before;
 }

@@ -93,9 +93,9 @@ void VclControls::visibleFlagIsTheControlsOwn() {
     QVERIFY(label->Visible());
     QVERIFY(!panel->Visible());
     form.Show();
-    QVERIFY(!label->isVisible()); // its parent is hidden, but its own flag holds
+    QVERIFY(!label->Showing()); // its parent is hidden, but its own flag holds
     Flip(panel);
-    QVERIFY(label->isVisible());
+    QVERIFY(label->Showing());
 }
 
 void VclControls::pageFlagIsItsPanes() {
@@ -111,17 +111,17 @@ void VclControls::pageFlagIsItsPanes() {
 
     Flip(second); // behind the active page: flagged, but kept off the screen
     QVERIFY(second->Visible());
-    QVERIFY(!second->isVisible());
-    QVERIFY(first->isVisible());
+    QVERIFY(!second->Showing());
+    QVERIFY(first->Showing());
 
     pages->Tabs()->setCurrentIndex(1); // as a click on the tab does
     QCOMPARE(pages->ActivePageIndex(), 1);
-    QVERIFY(second->isVisible() && !first->Visible() && !first->isVisible());
+    QVERIFY(second->Showing() && !first->Visible() && !first->Showing());
     QCOMPARE(shows, 1);
     Flip(first);
     Flip(first);
     pages->SetActivePageIndex(0);
-    QVERIFY(first->isVisible() && !second->Visible());
+    QVERIFY(first->Showing() && !second->Visible());
     QCOMPARE(shows, 1);
 }
 
@@ -246,13 +246,13 @@ void VclControls::hiddenLabelsFitAsTheyComeOnScreen() {
     if (way != TOnScreen::WindowShown) form.Show();
     if (way == TOnScreen::PanelShown) Flip(panel);
     if (way == TOnScreen::LabelShown) Flip(label);
-    QVERIFY(!label->isVisible());
+    QVERIFY(!label->Showing());
     const QString caption = "Сила героя: 100";
     label->SetCaption(caption);
     if (way == TOnScreen::WindowShown) form.Show();
     if (way == TOnScreen::PanelShown) Flip(panel);
     if (way == TOnScreen::LabelShown) Flip(label);
-    QVERIFY(label->isVisible());
+    QVERIFY(label->Showing());
     const QFontMetrics metrics(label->font());
     QCOMPARE(label->Widget()->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
 }

@@ -19,8 +19,10 @@ public:
     QWidget* Widget() const { return self; }
 
     // The control's own flag, independent of whether its parent or window is shown.
-    virtual bool Visible() const { return visible; }
+    bool Visible() const { return visible; }
     virtual void SetVisible(bool value);
+    // On the screen: the control's flag, its parents' and its window's are all set.
+    bool Showing() const { return self->isVisible(); }
 
     int Left() const { return self->x(); }
     int Top() const { return self->y(); }

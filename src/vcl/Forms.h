@@ -41,7 +41,9 @@ struct TFormProps {
 // Closing the active form gives the keyboard back to the window that was active when it opened.
 class TForm : public TControlOf<QWidget> {
 public:
-    bool Visible() const override { return isVisible(); }
+    // A form has no flag of its own apart from its window's being shown: Showing().
+    bool Visible() const = delete;
+    // Shows or closes the form.
     void SetVisible(bool value) override;
 
     void Show();

@@ -94,7 +94,7 @@ void PointerOnX::hintOpensAtTheRestingPointer() {
     XMoveToScreen(onElf - QPoint(0, 3));
     XMoveToScreen(onElf);
     QTRY_COMPARE(hintLines[0], QString("Эльф."));
-    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
     QCOMPARE(hint->pos(), onElf);
     QVERIFY(QTest::qWaitForWindowExposed(hint));
 

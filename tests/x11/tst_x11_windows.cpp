@@ -117,7 +117,7 @@ void X11Windows::newCharacterByKeyboardAfterTheClass() {
     XClick(MenuForm->Button1);
     QTRY_VERIFY(confirmed);
     QTRY_VERIFY(Game->isActiveWindow());
-    QVERIFY(!NGForm->isVisible());
+    QVERIFY(!NGForm->Showing());
     QCOMPARE(hero.className, QString("Воин"));
     QCOMPARE(Game->PageControl1->ActivePageIndex(), 2);
 }
@@ -199,11 +199,11 @@ void X11Windows::hintOpensAtTheRestingCursorAndHandsTheKeysBack() {
     XClickTab(0);
     XMoveTo(Game->Image1, QPoint(150, 150));
     XMoveTo(Game->Image1, QPoint(151, 150));
-    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
     QCOMPARE(hint->pos(), QCursor::pos());
     SaveScreenshot(hint, "x11_map_hint");
     XClick(hint->Label1);
-    QTRY_VERIFY(!hint->isVisible());
+    QTRY_VERIFY(!hint->Showing());
     QTRY_VERIFY(Game->isActiveWindow());
     hero.heading = 1;
     XKey("d");
@@ -242,7 +242,7 @@ void X11Windows::helpIsLeftWithTabAndReturn() {
     });
     XClick(MenuForm->Button3);
     QTRY_VERIFY(left);
-    QTRY_VERIFY(!HelpForm->isVisible());
+    QTRY_VERIFY(!HelpForm->Showing());
     QCOMPARE(HelpForm->Memo1->Text(), credit);
 }
 
