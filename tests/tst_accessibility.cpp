@@ -36,26 +36,35 @@ private slots:
 void Accessibility::controlsAreNamed_data() {
     QTest::addColumn<QWidget*>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("map") << static_cast<QWidget*>(Game->Image1) << "Карта";
-    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->CGauge5) << "Жизнь героя";
-    QTest::newRow("sheet mana") << static_cast<QWidget*>(Game->CGauge6) << "Мана героя";
-    QTest::newRow("fight hero life") << static_cast<QWidget*>(Game->CGauge1) << "Жизнь героя";
-    QTest::newRow("fight hero mana") << static_cast<QWidget*>(Game->CGauge2) << "Мана героя";
-    QTest::newRow("fight zombie life") << static_cast<QWidget*>(Game->CGauge3) << "Жизнь зомби";
-    QTest::newRow("fight zombie mana") << static_cast<QWidget*>(Game->CGauge4) << "Мана зомби";
-    QTest::newRow("work") << static_cast<QWidget*>(Game->ProgressBar1) << "Ход работы";
+    QTest::newRow("map") << static_cast<QWidget*>(Game->Image1->Widget()) << "Карта";
+    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->CGauge5->Widget()) << "Жизнь героя";
+    QTest::newRow("sheet mana") << static_cast<QWidget*>(Game->CGauge6->Widget()) << "Мана героя";
+    QTest::newRow("fight hero life")
+        << static_cast<QWidget*>(Game->CGauge1->Widget()) << "Жизнь героя";
+    QTest::newRow("fight hero mana")
+        << static_cast<QWidget*>(Game->CGauge2->Widget()) << "Мана героя";
+    QTest::newRow("fight zombie life")
+        << static_cast<QWidget*>(Game->CGauge3->Widget()) << "Жизнь зомби";
+    QTest::newRow("fight zombie mana")
+        << static_cast<QWidget*>(Game->CGauge4->Widget()) << "Мана зомби";
+    QTest::newRow("work") << static_cast<QWidget*>(Game->ProgressBar1->Widget()) << "Ход работы";
     const char* const stats[] = {"силе", "ловкости", "живучести", "разуму", "удаче", "силе воли"};
     for (int i = 0; i < 6; ++i)
         QTest::addRow("plus %d", i + 1)
-            << static_cast<QWidget*>(statButtons[i]) << QString("Добавить к ") + stats[i];
-    QTest::newRow("hero's name") << static_cast<QWidget*>(NGForm->Edit1) << "Имя героя";
-    QTest::newRow("class preview") << static_cast<QWidget*>(NGForm->Memo1) << "Описание класса";
-    QTest::newRow("credit") << static_cast<QWidget*>(HelpForm->Memo1) << "Об игре";
-    QTest::newRow("menu button") << static_cast<QWidget*>(MenuForm->Button1) << "Новая игра";
-    QTest::newRow("label") << static_cast<QWidget*>(Game->Label1) << "Сила";
-    QTest::newRow("town button") << static_cast<QWidget*>(Game->Button3) << "Идти работать";
-    QTest::newRow("radio button") << static_cast<QWidget*>(NGForm->RadioButton1) << "Воин";
-    QTest::newRow("group box") << static_cast<QWidget*>(Game->GroupBox1) << "Характеристики:";
+            << static_cast<QWidget*>(statButtons[i]->Widget()) << QString("Добавить к ") + stats[i];
+    QTest::newRow("hero's name") << static_cast<QWidget*>(NGForm->Edit1->Widget()) << "Имя героя";
+    QTest::newRow("class preview")
+        << static_cast<QWidget*>(NGForm->Memo1->Widget()) << "Описание класса";
+    QTest::newRow("credit") << static_cast<QWidget*>(HelpForm->Memo1->Widget()) << "Об игре";
+    QTest::newRow("menu button") << static_cast<QWidget*>(MenuForm->Button1->Widget())
+                                 << "Новая игра";
+    QTest::newRow("label") << static_cast<QWidget*>(Game->Label1->Widget()) << "Сила";
+    QTest::newRow("town button") << static_cast<QWidget*>(Game->Button3->Widget())
+                                 << "Идти работать";
+    QTest::newRow("radio button") << static_cast<QWidget*>(NGForm->RadioButton1->Widget())
+                                  << "Воин";
+    QTest::newRow("group box") << static_cast<QWidget*>(Game->GroupBox1->Widget())
+                               << "Характеристики:";
 }
 
 void Accessibility::controlsAreNamed() {
@@ -69,7 +78,7 @@ void Accessibility::controlsAreNamed() {
 void Accessibility::gaugeIsAProgressBarWithItsValue() {
     Game->CGauge5->SetMaxValue(300);
     Game->CGauge5->SetProgress(75);
-    QAccessibleInterface* accessible = Accessible(Game->CGauge5);
+    QAccessibleInterface* accessible = Accessible(Game->CGauge5->Widget());
     QCOMPARE(accessible->role(), QAccessible::ProgressBar);
     QAccessibleValueInterface* value = accessible->valueInterface();
     QVERIFY(value);
@@ -100,7 +109,7 @@ void Accessibility::gaugeValueFollowsTheGauge() {
     QFETCH(int, value);
     QFETCH(QString, percent);
     // Read once before, so that a stale interface would show.
-    QAccessibleInterface* accessible = Accessible(Game->CGauge6);
+    QAccessibleInterface* accessible = Accessible(Game->CGauge6->Widget());
     QVERIFY(accessible->valueInterface());
     Game->CGauge6->SetMaxValue(maximum);
     Game->CGauge6->SetProgress(progress);
@@ -111,7 +120,7 @@ void Accessibility::gaugeValueFollowsTheGauge() {
 
 void Accessibility::progressBarReportsItsPosition() {
     Game->ProgressBar1->SetPosition(250);
-    QAccessibleValueInterface* value = Accessible(Game->ProgressBar1)->valueInterface();
+    QAccessibleValueInterface* value = Accessible(Game->ProgressBar1->Widget())->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->currentValue().toInt(), 250);
     QCOMPARE(value->maximumValue().toInt(), 1000);

@@ -146,14 +146,14 @@ void MapView::timer3RedrawsEveryTwoSeconds() {
 void MapView::frameSurvivesRepaints() {
     Game->PageControl1->SetActivePageIndex(0);
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
     hero.x = 120;
     hero.y = 10;
     DrawMap();
-    Game->repaint();
+    Game->Widget()->repaint();
     QVERIFY(!Differs(ShownMapFrame(), ExpectedMapFrame()));
-    const QImage window = Game->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = Game->Image1->mapTo(Game, QPoint(0, 0));
+    const QImage window = Game->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = Game->Image1->Widget()->mapTo(Game->Widget(), QPoint(0, 0));
     QVERIFY(!Differs(window.copy(QRect(origin, QSize(400, 400))), ExpectedMapFrame()));
 }
 

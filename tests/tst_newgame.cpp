@@ -33,9 +33,9 @@ private slots:
 
 void NewGame::menuOpensTheDialogModally() {
     ModalSeam modal;
-    MenuForm->Button1->click();
-    QCOMPARE(modal.shown, QList<TForm*>{NGForm});
-    QCOMPARE(NGForm->windowTitle(), QString("Создание персонажа"));
+    MenuForm->Button1->Widget()->click();
+    QVERIFY(modal.shown == QList<TForm*>{NGForm});
+    QCOMPARE(NGForm->Widget()->windowTitle(), QString("Создание персонажа"));
     QCOMPARE(NGForm->Edit1->Text(), QString("Игрок"));
     QVERIFY(NGForm->Memo1->Text().isEmpty());
     NGForm->Close();
@@ -44,7 +44,7 @@ void NewGame::menuOpensTheDialogModally() {
 void NewGame::firstOpeningRefusesConfirmation() {
     NGForm->Show();
     MessageSeam messages;
-    NGForm->Button1->click();
+    NGForm->Button1->Widget()->click();
     QCOMPARE(messages.texts, QStringList{"Выберите хоть что нибудь!"});
     QVERIFY(NGForm->Showing());
     QVERIFY(!Game->Showing());
@@ -83,8 +83,8 @@ void NewGame::classes() {
     TRadioButton* radios[] = {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3,
                               NGForm->RadioButton4};
     hero.level = 4; // a class choice starts again from level 0
-    radios[button]->click();
-    QCOMPARE(hero.className, radios[button]->text());
+    radios[button]->Widget()->click();
+    QCOMPARE(hero.className, radios[button]->Widget()->text());
     QCOMPARE(hero.className, QString::fromUtf8(QTest::currentDataTag()));
     QCOMPARE((QList<int>{hero.strength, hero.agility, hero.vitality, hero.mind, hero.luck,
                          hero.willpower}),
@@ -98,8 +98,8 @@ void NewGame::classes() {
 void NewGame::switchingClassesLeavesLifeAlone() {
     hero.life = 42;
     hero.mana = 7;
-    NGForm->RadioButton1->click();
-    NGForm->RadioButton2->click();
+    NGForm->RadioButton1->Widget()->click();
+    NGForm->RadioButton2->Widget()->click();
     QCOMPARE(hero.life, 42);
     QCOMPARE(hero.mana, 7);
     QCOMPARE(hero.className, QString("Палладин"));
@@ -108,20 +108,20 @@ void NewGame::switchingClassesLeavesLifeAlone() {
 
 void NewGame::reselectingTheSameClassRunsNothing() {
     NGForm->Memo1->SetText("unchanged");
-    NGForm->RadioButton2->click();
+    NGForm->RadioButton2->Widget()->click();
     QCOMPARE(NGForm->Memo1->Text(), QString("unchanged"));
     NGForm->ShowClassPreview();
 }
 
 void NewGame::confirmationStartsTheGame() {
-    NGForm->RadioButton1->click();
+    NGForm->RadioButton1->Widget()->click();
     hintLines[0] = "pending";
     hintColors[0] = clRed;
-    NGForm->Edit1->setText("Гоша");
-    NGForm->Button1->click();
+    NGForm->Edit1->Widget()->setText("Гоша");
+    NGForm->Button1->Widget()->click();
     QVERIFY(!NGForm->Showing());
     QVERIFY(Game->Showing());
-    QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
+    QCOMPARE(Game->PageControl1->ActivePage()->Widget(), Game->TabSheet3->Widget());
     QCOMPARE(hero.name, QString("Гоша"));
     QCOMPARE(hero.life, 300);
     QCOMPARE(hero.mana, 80);
@@ -137,14 +137,14 @@ void NewGame::secondCharacterKeepsExperienceAndAddsPoints() {
     hero.x = 12.5;
     hero.heading = 3;
     NGForm->Show();
-    NGForm->RadioButton3->click();
+    NGForm->RadioButton3->Widget()->click();
     QCOMPARE(hero.level, 2);
     QCOMPARE(hero.freePoints, 16);
     QCOMPARE(hero.life, hero.maxLife); // a regained level refills at once
-    NGForm->RadioButton4->click();
+    NGForm->RadioButton4->Widget()->click();
     QCOMPARE(hero.level, 2);
     QCOMPARE(hero.freePoints, 26);
-    NGForm->Button1->click();
+    NGForm->Button1->Widget()->click();
     QVERIFY(Game->Showing());
     QCOMPARE(hero.experience, 415);
     QCOMPARE(hero.copper, 33);
@@ -158,9 +158,9 @@ void NewGame::secondOpeningConfirmsAtOnce() {
     hero.mana = 0;
     NGForm->Show();
     QVERIFY(NGForm->RadioButton4->Checked());
-    NGForm->Edit1->setText("Второй");
+    NGForm->Edit1->Widget()->setText("Второй");
     MessageSeam messages;
-    NGForm->Button1->click();
+    NGForm->Button1->Widget()->click();
     QVERIFY(messages.texts.isEmpty());
     QCOMPARE(hero.name, QString("Второй"));
     QCOMPARE(hero.life, hero.maxLife);
@@ -170,8 +170,8 @@ void NewGame::secondOpeningConfirmsAtOnce() {
 
 void NewGame::emptyNameIsAccepted() {
     NGForm->Show();
-    NGForm->Edit1->clear();
-    NGForm->Button1->click();
+    NGForm->Edit1->Widget()->clear();
+    NGForm->Button1->Widget()->click();
     QVERIFY(!NGForm->Showing());
     QVERIFY(hero.name.isEmpty());
 }
@@ -180,38 +180,38 @@ void NewGame::emptyNameIsAccepted() {
 void NewGame::nameIsPlainText() {
     const QString typed = "<b>x</b><img src=x>";
     NGForm->Show();
-    NGForm->Edit1->setText(typed);
-    NGForm->Button1->click();
+    NGForm->Edit1->Widget()->setText(typed);
+    NGForm->Button1->Widget()->click();
     QCOMPARE(hero.name, typed);
     Game->PageControl1->SetActivePageIndex(4);
     ScriptedRandom rolls({0, 0, 0});
-    Game->Button1->click();
+    Game->Button1->Widget()->click();
     TLabel* name = Game->Label51;
     QCOMPARE(name->Caption(), typed);
-    const QImage shown = name->grab().toImage();
-    SaveScreenshot(name, "fight_name_as_typed");
+    const QImage shown = name->Widget()->grab().toImage();
+    SaveScreenshot(name->Widget(), "fight_name_as_typed");
     int rightmostRed = -1;
     for (int x = 0; x < shown.width(); ++x)
         for (int y = 0; y < shown.height(); ++y) {
             const QColor c = shown.pixelColor(x, y);
             if (c.red() > 160 && c.green() < 100 && c.blue() < 100) rightmostRed = x;
         }
-    const int textWidth = QFontMetrics(name->font()).horizontalAdvance(typed);
+    const int textWidth = QFontMetrics(name->Widget()->font()).horizontalAdvance(typed);
     QVERIFY2(rightmostRed >= textWidth - 12, qPrintable(QString::number(rightmostRed)));
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
     Game->PageControl1->SetActivePageIndex(2);
 }
 
 void NewGame::tabOrder() {
-    QCOMPARE(NGForm->Button1->nextInFocusChain(), NGForm->RadioButton1);
-    QCOMPARE(NGForm->RadioButton4->nextInFocusChain(), NGForm->Edit1);
-    QCOMPARE(NGForm->Edit1->nextInFocusChain(), NGForm->Memo1);
+    QCOMPARE(NGForm->Button1->Widget()->nextInFocusChain(), NGForm->RadioButton1->Widget());
+    QCOMPARE(NGForm->RadioButton4->Widget()->nextInFocusChain(), NGForm->Edit1->Widget());
+    QCOMPARE(NGForm->Edit1->Widget()->nextInFocusChain(), NGForm->Memo1->Widget());
 }
 
 void NewGame::exitEndsTheProgramWithTheGameOpen() {
     QTimer::singleShot(0, [] {
         Game->Show();
-        MenuForm->Button4->click();
+        MenuForm->Button4->Widget()->click();
     });
     QCOMPARE(Application->Run(), 0);
     QVERIFY(Application->Terminated());

@@ -145,17 +145,17 @@ void VclControls::movesStopAtTheControlUnderTheCursor() {
     auto* inBox =
         new TButton(box, {.Left = 10, .Top = 30, .Width = 75, .Height = 25, .Caption = "c"});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
 
-    QTest::mouseMove(&form, QPoint(5, 190));
+    QTest::mouseMove(form.Widget(), QPoint(5, 190));
     QCOMPARE(formMoves, 1);
-    QTest::mouseMove(label, QPoint(2, 2));
+    QTest::mouseMove(label->Widget(), QPoint(2, 2));
     QCOMPARE(labelMoves, 1);
-    QTest::mouseMove(button, QPoint(5, 5));
-    QTest::mouseMove(inBox, QPoint(5, 5));
+    QTest::mouseMove(button->Widget(), QPoint(5, 5));
+    QTest::mouseMove(inBox->Widget(), QPoint(5, 5));
     QCOMPARE(formMoves, 1);
     QCOMPARE(boxMoves, 0);
-    QTest::mouseMove(box, QPoint(120, 120));
+    QTest::mouseMove(box->Widget(), QPoint(120, 120));
     QCOMPARE(boxMoves, 1);
     QCOMPARE(formMoves, 1);
     QCOMPARE(labelMoves, 1);
@@ -169,13 +169,14 @@ void VclControls::keysReachTheFormOnlyWhenItHoldsTheFocus() {
     auto* button =
         new TButton(&form, {.Left = 10, .Top = 10, .Width = 75, .Height = 25, .Caption = "b"});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), button); // the first control takes it on show
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+    QCOMPARE(QApplication::focusWidget(), button->Widget()); // the first control takes it on show
 
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QVERIFY(downs.isEmpty());
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(200, 150)); // the free area keeps no focus
-    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::mouseClick(form.Widget(), Qt::LeftButton, {},
+                      QPoint(200, 150)); // the free area keeps no focus
+    QCOMPARE(QApplication::focusWidget(), button->Widget());
 
     form.SetFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
@@ -184,7 +185,7 @@ void VclControls::keysReachTheFormOnlyWhenItHoldsTheFocus() {
     QCOMPARE(ups, QList<WORD>({vkW, vkLeft}));
 
     QKeyEvent repeatedUp(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, "s", true);
-    QApplication::sendEvent(&form, &repeatedUp);
+    QApplication::sendEvent(form.Widget(), &repeatedUp);
     QCOMPARE(ups.size(), 2);
 }
 
@@ -218,8 +219,8 @@ void VclControls::virtualKeyCodes() {
 void VclControls::labelsFitTheirPlainText() {
     TTestForm form;
     auto* label = new TLabel(&form, {.Caption = "<b>Игрок</b>"});
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->Widget()->textFormat(), Qt::PlainText);
+    const QFontMetrics metrics(label->Widget()->font());
     QCOMPARE(label->Width(), metrics.horizontalAdvance("<b>Игрок</b>"));
     label->SetCaption("1");
     QCOMPARE(label->Width(), metrics.horizontalAdvance("1"));
@@ -253,7 +254,7 @@ void VclControls::hiddenLabelsFitAsTheyComeOnScreen() {
     if (way == TOnScreen::PanelShown) Flip(panel);
     if (way == TOnScreen::LabelShown) Flip(label);
     QVERIFY(label->Showing());
-    const QFontMetrics metrics(label->font());
+    const QFontMetrics metrics(label->Widget()->font());
     QCOMPARE(label->Widget()->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
 }
 
@@ -261,9 +262,9 @@ void VclControls::unchangedCaptionDoesNoWork() {
     TTestForm form;
     auto* label = new TLabel(&form, {.Caption = "10"});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
     WorkSpy spy;
-    label->installEventFilter(&spy);
+    label->Widget()->installEventFilter(&spy);
     for (int i = 0; i < 10; ++i)
         label->SetCaption("10");
     QTest::qWait(30);
@@ -316,10 +317,10 @@ void VclControls::exceptionInAHandlerIsReportedAndTheLoopGoesOn() {
                                 throw std::runtime_error("Сбой");
                             }});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
     MessageSeam messages;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(messages.texts, QStringList({"Сбой", "Сбой"}));
 }

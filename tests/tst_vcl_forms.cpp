@@ -24,26 +24,26 @@ private slots:
 void VclForms::firstShowingCentresUnlessDesigned() {
     TTestForm atCentre{centred};
     TTestForm atItsPlace{designed};
-    atCentre.move(5, 6);
-    atItsPlace.move(5, 6);
+    atCentre.Widget()->move(5, 6);
+    atItsPlace.Widget()->move(5, 6);
     atCentre.Show();
     atItsPlace.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&atItsPlace));
+    QVERIFY(QTest::qWaitForWindowExposed(atItsPlace.Widget()));
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY((atCentre.geometry().center() - middle).manhattanLength() <= 2);
-    QCOMPARE(atItsPlace.pos(), QPoint(5, 6));
+    QVERIFY((atCentre.Widget()->geometry().center() - middle).manhattanLength() <= 2);
+    QCOMPARE(atItsPlace.Widget()->pos(), QPoint(5, 6));
 }
 
 void VclForms::formShownOverAModalOneTakesClicks() {
     TTestForm dialog{centred};
     TTestForm later{designed};
-    later.move(500, 500);
+    later.Widget()->move(500, 500);
     QTimer::singleShot(0, [&] {
         [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.Widget()));
             later.Show();
-            QVERIFY(QTest::qWaitForWindowActive(&later));
-            QTest::mouseClick(later.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+            QVERIFY(QTest::qWaitForWindowActive(later.Widget()));
+            QTest::mouseClick(later.Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
             QCOMPARE(later.clicks, 1);
         }();
         later.Close();
@@ -52,26 +52,26 @@ void VclForms::formShownOverAModalOneTakesClicks() {
     dialog.ShowModal();
     QVERIFY(!QTest::currentTestFailed());
     later.Show(); // no modal form now: clicks reach it just the same
-    QVERIFY(QTest::qWaitForWindowExposed(&later));
-    QTest::mouseClick(later.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(later.Widget()));
+    QTest::mouseClick(later.Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(later.clicks, 2);
 }
 
 void VclForms::closingTheActiveFormHandsTheKeyboardBack() {
     TTestForm first{centred}, second{centred}, popup{designed};
     first.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
     popup.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup.Widget()));
     popup.Close();
-    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
 
     popup.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup.Widget()));
     second.Show(); // takes over: closing the popup now gives nothing back
-    QVERIFY(QTest::qWaitForWindowActive(&second));
+    QVERIFY(QTest::qWaitForWindowActive(second.Widget()));
     popup.Close();
-    QCOMPARE(QApplication::activeWindow(), &second);
+    QCOMPARE(QApplication::activeWindow(), second.Widget());
 }
 
 GRIM_TEST_MAIN(VclForms)

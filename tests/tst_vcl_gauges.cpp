@@ -105,7 +105,7 @@ void VclGauges::barIsFilledInProportion() {
     auto* gauge = new TCGauge(&form, gaugeAt);
     gauge->SetMaxValue(maximum);
     gauge->SetProgress(progress);
-    const QList<QRgb> row = MiddleRow(gauge);
+    const QList<QRgb> row = MiddleRow(gauge->Widget());
     const QRgb red = 0xFF0000, white = 0xFFFFFF;
     // The text sits in the middle third; the bar's edges are checked outside it.
     for (int x = 1; x < 80; ++x)
@@ -125,7 +125,8 @@ void VclGauges::percentageIsWrittenInTheFontColour() {
                                       .Color = clWhite,
                                       .ForeColor = clRed});
     const auto inside = [](TCGauge* gauge) {
-        return gauge->grab().toImage().copy(gauge->rect().adjusted(1, 1, -1, -1));
+        return gauge->Widget()->grab().toImage().copy(
+            gauge->Widget()->rect().adjusted(1, 1, -1, -1));
     };
     const auto dark = [](QColor c) { return c.lightness() < 100; };
     const auto light = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
@@ -142,10 +143,10 @@ void VclGauges::unchangedValueCostsNoRepaint() {
     gauge->SetMaxValue(300);
     gauge->SetProgress(300);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
     QTest::qWait(30);
     WorkSpy spy;
-    gauge->installEventFilter(&spy);
+    gauge->Widget()->installEventFilter(&spy);
     for (int i = 0; i < 10; ++i) {
         gauge->SetMaxValue(300);
         gauge->SetProgress(300);
@@ -183,15 +184,15 @@ void VclGauges::progressBarHoldsItsRange() {
     bar->SetPosition(500);
     bar->SetPosition(position);
     QCOMPARE(bar->Position(), kept);
-    QVERIFY(!bar->isTextVisible());
+    QVERIFY(!bar->Widget()->isTextVisible());
 }
 
 void VclGauges::progressBarFillsContinuously() {
     TTestForm form;
     auto* bar = new TProgressBar(&form, {.Width = 385, .Height = 17, .MaxValue = 1000});
     bar->SetPosition(500);
-    const QList<QRgb> row = MiddleRow(bar);
-    SaveScreenshot(bar, "progress_bar_half");
+    const QList<QRgb> row = MiddleRow(bar->Widget());
+    SaveScreenshot(bar->Widget(), "progress_bar_half");
     // One unbroken run of the fill colour over the first half, the ground over the second.
     const QRgb fill = row[10];
     const QRgb ground = row[300];
@@ -212,11 +213,11 @@ void VclGauges::speedButtonNeverTakesTheFocus() {
                                           .Caption = "+",
                                           .OnClick = [&](TObject*) { ++clicks; }});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
     form.SetFocus();
-    QTest::mouseClick(plus, Qt::LeftButton);
+    QTest::mouseClick(plus->Widget(), Qt::LeftButton);
     QCOMPARE(clicks, 1);
-    QCOMPARE(QApplication::focusWidget(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.Widget());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab); // nor by the keyboard
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_D);
     QCOMPARE(form.keys, QList<WORD>({vkTab, vkD}));
@@ -228,8 +229,8 @@ void VclGauges::speedButtonIsFlat() {
     auto* plus =
         new TSpeedButton(&form, {.Left = 10, .Top = 10, .Width = 15, .Height = 15, .Caption = "+"});
     QCOMPARE(plus->Caption(), QString("+"));
-    const QImage image = plus->grab().toImage();
-    const QRgb ground = form.palette().color(QPalette::Window).rgb();
+    const QImage image = plus->Widget()->grab().toImage();
+    const QRgb ground = form.Widget()->palette().color(QPalette::Window).rgb();
     // No raised edge while the mouse is elsewhere: the border rows and columns are the ground.
     for (int i = 0; i < 15; ++i) {
         QCOMPARE(image.pixel(i, 0), ground);

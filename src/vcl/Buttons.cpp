@@ -1,6 +1,6 @@
 #include "Buttons.h"
 
-TSpeedButton::TSpeedButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TSpeedButton::TSpeedButton(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setText(p.Caption);

@@ -9,6 +9,6 @@
 class TSpeedButton : public TControlOf<QToolButton> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
-    TSpeedButton(QWidget* parent, const TProps& p);
+    TSpeedButton(TControl* parent, const TProps& p);
     QString Caption() const { return text(); }
 };

@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <typeinfo>
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 class TCGaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit TCGaugeAccessible(TCGauge* gauge)
-        : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+        : QAccessibleWidget(gauge->Widget(), QAccessible::ProgressBar), gauge(gauge) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
@@ -30,22 +31,23 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    TCGauge* Gauge() const { return static_cast<TCGauge*>(widget()); }
+    TCGauge* Gauge() const { return gauge; }
+    TCGauge* gauge;
 };
-
-// The gauge declares no meta-object of its own, so Qt would take it for a plain QWidget.
-QAccessibleInterface* GaugeAccessible(const QString&, QObject* object) {
-    auto* gauge = dynamic_cast<TCGauge*>(object);
-    return gauge ? new TCGaugeAccessible(gauge) : nullptr;
-}
 
 } // namespace
 
-TCGauge::TCGauge(QWidget* parent, const TProps& p)
-    : TControlOf(parent), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
+// The gauge declares no meta-object of its own, so Qt would take it for a plain QWidget.
+QAccessibleInterface* TCGauge::AccessibleOf(const QString&, QObject* object) {
+    if (typeid(*object) != typeid(TCGauge)) return nullptr;
+    return new TCGaugeAccessible(static_cast<TCGauge*>(object));
+}
+
+TCGauge::TCGauge(TControl* parent, const TProps& p)
+    : TControlOf(parent->Widget()), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
       backColor(ToQColor(p.Color == clDefault ? clWhite : p.Color)) {
     [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(GaugeAccessible), true);
+        (QAccessible::installFactory(AccessibleOf), true);
     ApplyCommon(p, Reads);
 }
 

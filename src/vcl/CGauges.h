@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+class QAccessibleInterface;
+
 // A horizontal bar on its ground colour (Color, white unless given) filled in ForeColor in
 // proportion to Progress over MaxValue, with the whole-number percentage centred on it in the
 // font's colour. Progress is kept within 0 and MaxValue: a progress cut by a small maximum stays
@@ -14,7 +16,7 @@
 class TCGauge : public TControlOf<QWidget> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfForeColor | pfMaxValue;
-    TCGauge(QWidget* parent, const TProps& p);
+    TCGauge(TControl* parent, const TProps& p);
 
     int MaxValue() const { return maxValue; }
     void SetMaxValue(int value);
@@ -27,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Qt hands it the widget, a base that only the gauge itself may cast back.
+    static QAccessibleInterface* AccessibleOf(const QString& key, QObject* object);
     int Clamped(int value) const { return std::max(0, std::min(value, maxValue)); }
     void ValueChanged();
 

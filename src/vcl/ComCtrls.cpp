@@ -10,8 +10,8 @@ QTabBar::tab:selected { background: palette(midlight); border-color: #404040; }
 )";
 }
 
-TPageControl::TPageControl(QWidget* parent, const TProps& p)
-    : TControlOf(parent), tabs(new QTabBar(this)) {
+TPageControl::TPageControl(TControl* parent, const TProps& p)
+    : TControlOf(parent->Widget()), tabs(new QTabBar(this)) {
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
@@ -51,11 +51,11 @@ void TPageControl::SetActivePageIndex(int index) {
     TTabSheet* page = pages[index];
     page->SetVisible(true);
     page->raise();
-    Fire(page->OnShow, page);
+    Fire(page->OnShow, page->Widget());
 }
 
 TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
-    : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
+    : TControlOf(owner->Widget()), OnShow(p.OnShow), pageControl(owner) {
     setWindowTitle(p.Caption);
     setAutoFillBackground(true);
     ApplyCommon(p, Reads);
@@ -71,7 +71,7 @@ int TTabSheet::PageIndex() const {
 
 void TTabSheet::ShowWidget(bool value) { setVisible(value && pageControl->ActivePage() == this); }
 
-TProgressBar::TProgressBar(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TProgressBar::TProgressBar(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setRange(0, p.MaxValue);
     setValue(0);
     setTextVisible(false);

@@ -13,7 +13,7 @@ class TTabSheet;
 class TPageControl : public TControlOf<QWidget> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible;
-    TPageControl(QWidget* parent, const TProps& p);
+    TPageControl(TControl* parent, const TProps& p);
 
     int ActivePageIndex() const { return active; }
     TTabSheet* ActivePage() const { return active >= 0 ? pages[active] : nullptr; }
@@ -36,6 +36,8 @@ private:
 // A page's visible flag is its pane's: only the active page's pane can be on the screen, and a
 // pane flagged visible behind it stays out of sight until its tab is selected.
 class TTabSheet : public TControlOf<QWidget> {
+    friend class TPageControl;
+
 public:
     // The pane fills the page control, and only the active page's is shown.
     static constexpr TPropsFields Reads = pfCaption | pfOnShow;
@@ -55,7 +57,7 @@ private:
 class TProgressBar : public TControlOf<QProgressBar> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfMaxValue;
-    TProgressBar(QWidget* parent, const TProps& p);
+    TProgressBar(TControl* parent, const TProps& p);
     int Position() const { return value(); }
     void SetPosition(int position);
 };

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QSet>
 #include <typeinfo>
@@ -30,9 +31,21 @@ QString InstalledFamily(const QString& name) {
     return name;
 }
 
+// Every control by its widget: a cast cannot find the control from the widget, a protected base.
+QHash<const QWidget*, TControl*>& Controls() {
+    // Never freed: controls of windows never deleted outlive every static.
+    static auto& controls = *new QHash<const QWidget*, TControl*>();
+    return controls;
+}
+
 } // namespace
 
+TControl* TControl::Of(const QWidget* widget) { return Controls().value(widget); }
+
+TControl::~TControl() { Controls().remove(self); }
+
 TControl::TControl(QWidget* widget) : self(widget) {
+    Controls().insert(self, this);
     self->setMouseTracking(true);
     self->setAttribute(Qt::WA_NoMousePropagation);
 }

@@ -10,13 +10,17 @@
 #include <QWidget>
 #include <type_traits>
 
+// The game speaks to its controls only through this API. The Qt widget behind a control is for
+// the layer and the tests, through Widget().
 class TControl {
 public:
-    virtual ~TControl() = default;
+    virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
     QWidget* Widget() const { return self; }
+    // The control whose widget this is; nullptr for a widget of no control.
+    static TControl* Of(const QWidget* widget);
 
     // The control's own flag, independent of whether its parent or window is shown.
     bool Visible() const { return visible; }
@@ -65,9 +69,14 @@ private:
 };
 
 // One control class per Qt widget: the widget plus the layer's mouse semantics. Every move over
-// the control stops here, whether or not it has a handler; it never reaches the parent.
-template <class W> class TControlOf : public W, public TControl {
+// the control stops here, whether or not it has a handler; it never reaches the parent. The
+// widget is a protected base: outside the layer's classes it is reached only through Widget().
+template <class W> class TControlOf : protected W, public TControl {
 public:
+    W* Widget() { return this; }
+    const W* Widget() const { return this; }
+
+protected:
     explicit TControlOf(QWidget* parent) : W(parent), TControl(this) {}
 
 protected:

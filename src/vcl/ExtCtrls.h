@@ -10,28 +10,28 @@
 class TPanel : public TControlOf<QFrame> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible;
-    TPanel(QWidget* parent, const TProps& p);
+    TPanel(TControl* parent, const TProps& p);
 };
 
 // A sunken frame around other controls; it draws only its outline.
 class TBevel : public TControlOf<QFrame> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible;
-    TBevel(QWidget* parent, const TProps& p);
+    TBevel(TControl* parent, const TProps& p);
 };
 
 // A rectangle filled with its brush colour (Color in the description).
 class TShape : public TControlOf<QFrame> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible;
-    TShape(QWidget* parent, const TProps& p);
+    TShape(TControl* parent, const TProps& p);
 };
 
 // Shows its picture unscaled at its top-left corner; without a picture it draws nothing.
 class TImage : public TControlOf<QWidget> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfPicture;
-    TImage(QWidget* parent, const TProps& p);
+    TImage(TControl* parent, const TProps& p);
     const TBitmap* Picture() const { return &picture; }
 
 protected:
@@ -51,7 +51,7 @@ struct TTimerProps {
 // modal dialog or message box runs its own loop.
 class TTimer : public QObject {
 public:
-    TTimer(QObject* owner, const TTimerProps& p);
+    TTimer(TControl* owner, const TTimerProps& p);
     bool Enabled() const { return enabled; }
     // Enabling a running timer leaves its schedule undisturbed.
     void SetEnabled(bool value);

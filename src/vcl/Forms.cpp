@@ -23,7 +23,7 @@ constexpr int kCaptionHeight = 19;
 
 void SetModalHook(TModalHook hook) { modalHook = std::move(hook); }
 
-TForm::TForm() : TControlOf(nullptr) {}
+TForm::TForm() : TControlOf(static_cast<QWidget*>(nullptr)) {}
 
 void TForm::ApplyForm(const TFormProps& p) {
     setWindowTitle(p.Caption);
@@ -109,7 +109,7 @@ void TForm::showEvent(QShowEvent* e) {
     TControlOf::showEvent(e);
     if (e->spontaneous()) return;
     if (centreOnShow) CentreOnScreen();
-    Fire(OnShow, this);
+    Fire(OnShow, Widget());
 }
 
 void TForm::CentreOnScreen() {
@@ -150,15 +150,15 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::changeEvent(QEvent* e) {
     TControlOf::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || isActiveWindow()) return;
-    Fire(OnWindowDeactivate, this);
+    Fire(OnWindowDeactivate, Widget());
     // Only another window of the program taking over counts, not switching to another program.
     const QWidget* active = QApplication::activeWindow();
-    if (active && active != this) Fire(OnDeactivate, this);
+    if (active && active != this) Fire(OnDeactivate, Widget());
 }
 
 void TForm::focusOutEvent(QFocusEvent* e) {
     TControlOf::focusOutEvent(e);
-    if (isAncestorOf(QApplication::focusWidget())) Fire(OnKeyboardToControl, this);
+    if (isAncestorOf(QApplication::focusWidget())) Fire(OnKeyboardToControl, Widget());
 }
 
 bool TForm::HoldsKeyboard() const {
@@ -170,14 +170,14 @@ void TForm::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (!HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
-    Fire(OnKeyDown, this, key, e->modifiers());
+    Fire(OnKeyDown, Widget(), key, e->modifiers());
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
     if (e->isAutoRepeat() || !HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
-    Fire(OnKeyUp, this, key, e->modifiers());
+    Fire(OnKeyUp, Widget(), key, e->modifiers());
 }
 
 WORD VirtualKeyOf(const QKeyEvent* e) {

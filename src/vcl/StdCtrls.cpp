@@ -18,7 +18,8 @@ const QFontMetrics& SharedMetrics(const QFont& font) {
 
 } // namespace
 
-TLabel::TLabel(QWidget* parent, const TProps& p) : TControlOf(parent), autoSize(p.AutoSize) {
+TLabel::TLabel(TControl* parent, const TProps& p)
+    : TControlOf(parent->Widget()), autoSize(p.AutoSize) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,7 +58,7 @@ void TLabel::showEvent(QShowEvent* e) {
     TControlOf::showEvent(e);
 }
 
-TButton::TButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TButton::TButton(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setAutoDefault(false);
     setText(p.Caption);
     ApplyCommon(p, Reads);
@@ -72,12 +73,12 @@ void TButton::keyPressEvent(QKeyEvent* e) {
     TControlOf::keyPressEvent(e);
 }
 
-TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TEdit::TEdit(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setText(p.Text);
     ApplyCommon(p, Reads);
 }
 
-TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TMemo::TMemo(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     document()->setDocumentMargin(2);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -90,7 +91,7 @@ QStringList TMemo::Lines() const {
     return all.isEmpty() ? QStringList() : all.split(u'\n');
 }
 
-TRadioButton::TRadioButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TRadioButton::TRadioButton(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setText(p.Caption);
     ApplyCommon(p, Reads);
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool checked) {
@@ -98,7 +99,7 @@ TRadioButton::TRadioButton(QWidget* parent, const TProps& p) : TControlOf(parent
     });
 }
 
-TGroupBox::TGroupBox(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TGroupBox::TGroupBox(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setTitle(p.Caption);
     ApplyCommon(p, Reads);
 }

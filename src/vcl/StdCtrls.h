@@ -17,7 +17,7 @@
 class TLabel : public TControlOf<QLabel> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption | pfAutoSize;
-    TLabel(QWidget* parent, const TProps& p);
+    TLabel(TControl* parent, const TProps& p);
     QString Caption() const { return text(); }
     // Writing the caption it already shows costs nothing: no resize, no repaint.
     void SetCaption(const QString& caption);
@@ -38,7 +38,7 @@ private:
 class TButton : public TControlOf<QPushButton> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
-    TButton(QWidget* parent, const TProps& p);
+    TButton(TControl* parent, const TProps& p);
     QString Caption() const { return text(); }
 
 protected:
@@ -48,7 +48,7 @@ protected:
 class TEdit : public TControlOf<QLineEdit> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfText;
-    TEdit(QWidget* parent, const TProps& p);
+    TEdit(TControl* parent, const TProps& p);
     QString Text() const { return text(); }
 };
 
@@ -56,7 +56,7 @@ public:
 class TMemo : public TControlOf<QPlainTextEdit> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfText;
-    TMemo(QWidget* parent, const TProps& p);
+    TMemo(TControl* parent, const TProps& p);
     QString Text() const { return toPlainText(); }
     void SetText(const QString& value) { setPlainText(value); }
     QStringList Lines() const;
@@ -68,7 +68,7 @@ public:
 class TRadioButton : public TControlOf<QRadioButton> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
-    TRadioButton(QWidget* parent, const TProps& p);
+    TRadioButton(TControl* parent, const TProps& p);
     bool Checked() const { return isChecked(); }
 
 protected:
@@ -78,7 +78,7 @@ protected:
 class TGroupBox : public TControlOf<QGroupBox> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
-    TGroupBox(QWidget* parent, const TProps& p);
+    TGroupBox(TControl* parent, const TProps& p);
 };
 
 // Sets the keyboard's tab order of controls, first to last.

@@ -25,6 +25,10 @@ template <class TestClass> int RunTests(int argc, char** argv) {
 #define GRIM_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char** argv) { return RunTests<TestClass>(argc, argv); }
 
+// Controls go into data tables as TControl*: Qt's meta-types cannot see through to a control's
+// widget, which is a protected base.
+Q_DECLARE_METATYPE(TControl*)
+
 // Records every message box instead of showing it; each counts as answered with OK.
 struct MessageSeam {
     MessageSeam();

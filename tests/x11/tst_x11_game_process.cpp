@@ -46,19 +46,19 @@ void X11GameProcess::aGameTitledByItsCaptionsEndsWithTheHerosDeath() {
     const std::pair<TButton*, QString> dialogs[] = {{MenuForm->Button3, "Помощь"},
                                                     {MenuForm->Button5, "Опции"}};
     for (const auto& [button, title] : dialogs) {
-        ClickIn(menu, InWindow(button));
+        ClickIn(menu, InWindow(button->Widget()));
         const WId shown = XWaitForWindow(title);
         QVERIFY2(shown, qPrintable("no window titled exactly " + title));
         QCOMPARE(XProperty(shown, "_NET_WM_NAME"), '"' + title + '"');
         XKey(title == "Помощь" ? "Tab Return" : "Return");
         QTRY_VERIFY(XFindWindows(title).isEmpty());
     }
-    ClickIn(menu, InWindow(MenuForm->Button1));
+    ClickIn(menu, InWindow(MenuForm->Button1->Widget()));
     const WId dialog = XWaitForWindow("Создание персонажа");
     QVERIFY2(dialog, "no window titled exactly \"Создание персонажа\"");
     QCOMPARE(XProperty(dialog, "_NET_WM_NAME"), QString("\"Создание персонажа\""));
-    ClickIn(dialog, InWindow(NGForm->RadioButton4)); // "Маг": the weakest life
-    ClickIn(dialog, InWindow(NGForm->Button1));
+    ClickIn(dialog, InWindow(NGForm->RadioButton4->Widget())); // "Маг": the weakest life
+    ClickIn(dialog, InWindow(NGForm->Button1->Widget()));
     const WId window = XWaitForWindow("Grimhollow");
     QVERIFY2(window, "no game window titled exactly \"Grimhollow\"");
     // What the window manager shows as titles: the captions, and nothing after them.
@@ -81,7 +81,7 @@ void X11GameProcess::aGameTitledByItsCaptionsEndsWithTheHerosDeath() {
     };
     const QPoint origin = XClientOrigin(window);
     const auto click = [&](TButton* button, int times) {
-        const QPoint at = origin + InWindow(button);
+        const QPoint at = origin + InWindow(button->Widget());
         RunXTool("xdotool",
                  {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
                   "--repeat", QString::number(times), "--delay", "15", "1"});

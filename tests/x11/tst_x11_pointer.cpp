@@ -39,9 +39,9 @@ void PointerOnX::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     first.Show();
     second.Show();
-    second.move(first.x() + 300, first.y());
-    QVERIFY(QTest::qWaitForWindowExposed(&first));
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    second.Widget()->move(first.Widget()->x() + 300, first.Widget()->y());
+    QVERIFY(QTest::qWaitForWindowExposed(first.Widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(second.Widget()));
 }
 
 void PointerOnX::readingFollowsThePointer_data() {
@@ -61,8 +61,8 @@ void PointerOnX::readingFollowsThePointer() {
     QFETCH(QString, over);
     QFETCH(QPoint, offset);
     QPoint to = offset;
-    if (over == "first") to = first.mapToGlobal(offset);
-    if (over == "second") to = second.mapToGlobal(offset);
+    if (over == "first") to = first.Widget()->mapToGlobal(offset);
+    if (over == "second") to = second.Widget()->mapToGlobal(offset);
     XMoveToScreen(to);
     QTRY_COMPARE(GetCursorPos(), AsPoint(to));
     QCOMPARE(GetCursorPos(), AsPoint(QCursor::pos()));
@@ -73,7 +73,7 @@ void PointerOnX::readingFollowsThePointer() {
 // The pointer stays where it was; the window it was in is gone, so its later moves outside every
 // window must still be read.
 void PointerOnX::windowHiddenUnderThePointer() {
-    const QPoint inside = second.mapToGlobal(QPoint(50, 50));
+    const QPoint inside = second.Widget()->mapToGlobal(QPoint(50, 50));
     XMoveToScreen(inside);
     QTRY_COMPARE(GetCursorPos(), AsPoint(inside));
     second.Close();
@@ -82,21 +82,21 @@ void PointerOnX::windowHiddenUnderThePointer() {
     XMoveToScreen(inside + QPoint(7, 3));
     QTRY_COMPARE(GetCursorPos(), AsPoint(inside + QPoint(7, 3)));
     second.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QVERIFY(QTest::qWaitForWindowExposed(second.Widget()));
 }
 
 // A person's path: onto the elf's radio button of the dialog, where the pointer then rests.
 void PointerOnX::hintOpensAtTheRestingPointer() {
     BuildForms();
     NGForm->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(NGForm));
-    const QPoint onElf = NGForm->RadioButton3->mapToGlobal(QPoint(30, 8));
+    QVERIFY(QTest::qWaitForWindowExposed(NGForm->Widget()));
+    const QPoint onElf = NGForm->RadioButton3->Widget()->mapToGlobal(QPoint(30, 8));
     XMoveToScreen(onElf - QPoint(0, 3));
     XMoveToScreen(onElf);
     QTRY_COMPARE(hintLines[0], QString("Эльф."));
     QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
-    QCOMPARE(hint->pos(), onElf);
-    QVERIFY(QTest::qWaitForWindowExposed(hint));
+    QCOMPARE(hint->Widget()->pos(), onElf);
+    QVERIFY(QTest::qWaitForWindowExposed(hint->Widget()));
 
     // The hint now lies under the pointer; a move there and back is seen through it too.
     XMoveToScreen(onElf + QPoint(4, 4));

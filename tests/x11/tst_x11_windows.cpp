@@ -15,7 +15,7 @@
 namespace {
 
 void XClickTab(int page) {
-    XClick(Game, TabInWindow(Game->PageControl1, page));
+    XClick(Game->Widget(), TabInWindow(Game->PageControl1, page));
     QTRY_COMPARE(Game->PageControl1->ActivePageIndex(), page);
 }
 
@@ -61,10 +61,10 @@ void X11Windows::initTestCase() {
     windowManager = new WindowManager();
     BuildForms();
     MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm));
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
     // Beside the game window and the dialogs, which open centred over it, as a player would put it.
-    MenuForm->move(915, 200);
-    QTRY_VERIFY(XClientOrigin(MenuForm->winId()).x() >= 915);
+    MenuForm->Widget()->move(915, 200);
+    QTRY_VERIFY(XClientOrigin(MenuForm->Widget()->winId()).x() >= 915);
 }
 
 void X11Windows::titlesAreTheCaptions() {
@@ -75,24 +75,26 @@ void X11Windows::titlesAreTheCaptions() {
                                                     {Game, "Grimhollow"}};
     for (const auto& [form, caption] : windows) {
         if (form != MenuForm) form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QCOMPARE(XProperty(form->winId(), "_NET_WM_NAME"), '"' + caption + '"');
+        QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+        QCOMPARE(XProperty(form->Widget()->winId(), "_NET_WM_NAME"), '"' + caption + '"');
         if (form != MenuForm) form->Close();
     }
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm));
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
 }
 
 // openbox draws what it decides, whatever the hints say: count the buttons it drew.
 void X11Windows::menuOffersOnlyItsCloseBox() {
-    const QStringList extents = XProperty(MenuForm->winId(), "_NET_FRAME_EXTENTS").split(", ");
+    const QStringList extents =
+        XProperty(MenuForm->Widget()->winId(), "_NET_FRAME_EXTENTS").split(", ");
     QCOMPARE(extents.size(), 4);
     const int titleHeight = extents[2].toInt();
     QVERIFY(titleHeight > 10);
-    const QRect client(XClientOrigin(MenuForm->winId()), MenuForm->size());
+    const QRect client(XClientOrigin(MenuForm->Widget()->winId()), MenuForm->Widget()->size());
     const QImage screen = XScreenshot("x11_menu_frame");
     // The close box's two sides; minimise and maximise would add two each.
     QCOMPARE(ButtonEdgesRightOfTheTitle(screen, client, titleHeight), 2);
-    const QStringList allowed = XProperty(MenuForm->winId(), "_NET_WM_ALLOWED_ACTIONS").split(", ");
+    const QStringList allowed =
+        XProperty(MenuForm->Widget()->winId(), "_NET_WM_ALLOWED_ACTIONS").split(", ");
     QVERIFY(allowed.contains("_NET_WM_ACTION_CLOSE"));
     QVERIFY(!allowed.contains("_NET_WM_ACTION_MINIMIZE"));
     QVERIFY(!allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"));
@@ -102,21 +104,21 @@ void X11Windows::menuOffersOnlyItsCloseBox() {
 void X11Windows::newCharacterByKeyboardAfterTheClass() {
     bool confirmed = false;
     WhenModal(NGForm, [&] {
-        XClick(NGForm->RadioButton1,
+        XClick(NGForm->RadioButton1->Widget(),
                QPoint(8, 8)); // on its circle: Qt takes clicks there and on the text
         QTRY_VERIFY(NGForm->RadioButton1->Checked());
-        XClick(NGForm->Memo1);
-        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Memo1);
+        XClick(NGForm->Memo1->Widget());
+        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Memo1->Widget());
         const QString preview = NGForm->Memo1->Text();
         XKey("Tab");
-        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Button1->Widget());
         QCOMPARE(NGForm->Memo1->Text(), preview);
         XKey("Return");
         confirmed = true;
     });
-    XClick(MenuForm->Button1);
+    XClick(MenuForm->Button1->Widget());
     QTRY_VERIFY(confirmed);
-    QTRY_VERIFY(Game->isActiveWindow());
+    QTRY_VERIFY(Game->Widget()->isActiveWindow());
     QVERIFY(!NGForm->Showing());
     QCOMPARE(hero.className, QString("Воин"));
     QCOMPARE(Game->PageControl1->ActivePageIndex(), 2);
@@ -125,7 +127,7 @@ void X11Windows::newCharacterByKeyboardAfterTheClass() {
 // "Идти работать" holds the keyboard when the game window opens; after a click on "Карта" the
 // keys steer at once, and Space does not click the hidden button.
 void X11Windows::leavingTheTownGivesTheKeysToTheGameWindow() {
-    QTRY_COMPARE(QApplication::focusWidget(), Game->Button3);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->Button3->Widget());
     XClickTab(0);
     MessageSeam messages; // "Крути мышкой", were the hidden button clicked
     hero.heading = 0;
@@ -133,7 +135,7 @@ void X11Windows::leavingTheTownGivesTheKeysToTheGameWindow() {
     QTRY_COMPARE(hero.heading, 1);
     QVERIFY(messages.texts.isEmpty());
     QVERIFY(!Game->ProgressBar1->Visible());
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QCOMPARE(QApplication::focusWidget(), Game->Widget());
     hero.x = 50;
     hero.y = 50;
     XKey("a w");
@@ -165,9 +167,10 @@ void X11Windows::clickingAButtonWhileSIsHeldEndsTheBackwardWalk() {
     QTRY_VERIFY(Game->Timer4->Enabled());
     XClickTab(2); // the walk goes on, unseen
     QVERIFY(Game->Timer4->Enabled());
-    XClick(Game->Button4); // "Купить зелье" takes the keyboard, and the release goes to it
+    XClick(
+        Game->Button4->Widget()); // "Купить зелье" takes the keyboard, and the release goes to it
     XKeyUp("s");
-    QTRY_COMPARE(QApplication::focusWidget(), Game->Button4);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->Button4->Widget());
     QTRY_VERIFY(!Game->Timer4->Enabled());
     const double stopped = hero.x;
     QTest::qWait(300);
@@ -178,9 +181,9 @@ void X11Windows::clickingAButtonWhileSIsHeldEndsTheBackwardWalk() {
 // start the fight a second time, which would leave the page in no state of the fight.
 void X11Windows::startFlippedAwayLeavesTheKeysWithTheGameWindow() {
     XClickTab(4);
-    XClick(Game->Button1);
+    XClick(Game->Button1->Widget());
     QTRY_VERIFY(Game->Button2->Visible());
-    QTRY_COMPARE(QApplication::focusWidget(), Game);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->Widget());
     XKey("space Return");
     XClickTab(0);
     hero.heading = 1;
@@ -190,21 +193,21 @@ void X11Windows::startFlippedAwayLeavesTheKeysWithTheGameWindow() {
     QVERIFY(Game->Button2->Visible() && Game->Button5->Visible() && !Game->Button6->Visible());
     QVERIFY(!Game->Regenerate->Enabled());
     XClickTab(4);
-    XClick(Game->Button5); // flee
+    XClick(Game->Button5->Widget()); // flee
     QTRY_VERIFY(Game->Button1->Visible());
     QVERIFY(Game->Regenerate->Enabled());
 }
 
 void X11Windows::hintOpensAtTheRestingCursorAndHandsTheKeysBack() {
     XClickTab(0);
-    XMoveTo(Game->Image1, QPoint(150, 150));
-    XMoveTo(Game->Image1, QPoint(151, 150));
+    XMoveTo(Game->Image1->Widget(), QPoint(150, 150));
+    XMoveTo(Game->Image1->Widget(), QPoint(151, 150));
     QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
-    QCOMPARE(hint->pos(), QCursor::pos());
-    SaveScreenshot(hint, "x11_map_hint");
-    XClick(hint->Label1);
+    QCOMPARE(hint->Widget()->pos(), QCursor::pos());
+    SaveScreenshot(hint->Widget(), "x11_map_hint");
+    XClick(hint->Label1->Widget());
     QTRY_VERIFY(!hint->Showing());
-    QTRY_VERIFY(Game->isActiveWindow());
+    QTRY_VERIFY(Game->Widget()->isActiveWindow());
     hero.heading = 1;
     XKey("d");
     QTRY_COMPARE(hero.heading, 2);
@@ -215,14 +218,14 @@ void X11Windows::dialogBlocksTheMenuAndTheGameWindow() {
     MessageSeam messages;
     bool clicked = false;
     WhenModal(NGForm, [&] {
-        XClick(MenuForm->Button2);
-        XClick(Game, TabInWindow(Game->PageControl1, 2));
-        XClick(Game->Button3);
+        XClick(MenuForm->Button2->Widget());
+        XClick(Game->Widget(), TabInWindow(Game->PageControl1, 2));
+        XClick(Game->Button3->Widget());
         QTest::qWait(300);
         clicked = true;
         NGForm->Close();
     });
-    XClick(MenuForm->Button1);
+    XClick(MenuForm->Button1->Widget());
     QTRY_VERIFY(clicked);
     QVERIFY(messages.texts.isEmpty());
     QCOMPARE(Game->PageControl1->ActivePageIndex(), 0);
@@ -234,13 +237,13 @@ void X11Windows::helpIsLeftWithTabAndReturn() {
     const QString credit = HelpForm->Memo1->Text();
     bool left = false;
     WhenModal(HelpForm, [&] {
-        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Memo1);
+        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Memo1->Widget());
         XKey("Tab");
-        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Button1->Widget());
         XKey("Return");
         left = true;
     });
-    XClick(MenuForm->Button3);
+    XClick(MenuForm->Button3->Widget());
     QTRY_VERIFY(left);
     QTRY_VERIFY(!HelpForm->Showing());
     QCOMPARE(HelpForm->Memo1->Text(), credit);

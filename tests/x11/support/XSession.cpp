@@ -117,9 +117,11 @@ QImage XScreenshot(const QString& name) {
 }
 
 void WhenModal(TForm* form, std::function<void()> steps) {
-    auto* poll = new QTimer(form);
+    auto* poll = new QTimer(form->Widget());
     QObject::connect(poll, &QTimer::timeout, [poll, form, steps = std::move(steps)] {
-        if (QApplication::activeModalWidget() != form || !form->isActiveWindow()) return;
+        if (QApplication::activeModalWidget() != form->Widget() ||
+            !form->Widget()->isActiveWindow())
+            return;
         poll->stop();
         poll->deleteLater();
         steps();
