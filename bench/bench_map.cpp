@@ -50,16 +50,16 @@ protected:
 void DrawMapAndRepaint(benchmark::State& state) {
     Game->Show();
     Game->PageControl1->SetActivePageIndex(0);
-    while (!Game->windowHandle()->isExposed())
+    while (!Game->Widget()->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     TPaintCount count;
-    Game->Image1->installEventFilter(&count);
+    Game->Image1->Widget()->installEventFilter(&count);
     for (auto _ : state) {
         DrawMap();
-        Game->Image1->repaint();
+        Game->Image1->Widget()->repaint();
     }
-    Game->Image1->removeEventFilter(&count);
+    Game->Image1->Widget()->removeEventFilter(&count);
     state.counters["paints"] = benchmark::Counter(count.paints, benchmark::Counter::kAvgIterations);
     Game->Close();
 }

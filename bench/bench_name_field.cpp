@@ -25,16 +25,16 @@ double ResidentKiB() {
 
 void PasteAndConfirm() {
     NGForm->Show();
-    NGForm->Edit1->selectAll();
-    NGForm->Edit1->paste();
+    NGForm->Edit1->Widget()->selectAll();
+    NGForm->Edit1->Widget()->paste();
     QCoreApplication::processEvents();
-    NGForm->Button1->click();
+    NGForm->Button1->Widget()->click();
     QCoreApplication::processEvents();
 }
 
 void PasteLongNameHundredTimes(benchmark::State& state) {
     QGuiApplication::clipboard()->setText(QString(10000, u'ж'));
-    NGForm->RadioButton1->click();
+    NGForm->RadioButton1->Widget()->click();
     for (auto _ : state) {
         double afterTen = 0;
         for (int round = 1; round <= 100; ++round) {

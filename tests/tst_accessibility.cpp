@@ -25,10 +25,8 @@ class Accessibility : public QObject {
 private slots:
     void initTestCase() { BuildForms(); }
 
-    void controlsWithoutTextOfTheirOwnAreNamed_data();
-    void controlsWithoutTextOfTheirOwnAreNamed();
-    void captionsStayTheNames_data();
-    void captionsStayTheNames();
+    void controlsAreNamed_data();
+    void controlsAreNamed();
     void barsAreReadOnlyWithNothingToDo_data();
     void barsAreReadOnlyWithNothingToDo();
     void gaugePercentageFollowsTheGauge_data();
@@ -43,27 +41,43 @@ private slots:
     void shownPageIsTheSelectedTab();
 };
 
-void Accessibility::controlsWithoutTextOfTheirOwnAreNamed_data() {
+// Controls that show no text of their own by the names their descriptions give, the others by
+// their captions.
+void Accessibility::controlsAreNamed_data() {
     QTest::addColumn<QWidget*>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("map") << static_cast<QWidget*>(Game->Image1) << "Карта";
-    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->CGauge5) << "Жизнь героя";
-    QTest::newRow("sheet mana") << static_cast<QWidget*>(Game->CGauge6) << "Мана героя";
-    QTest::newRow("fight hero life") << static_cast<QWidget*>(Game->CGauge1) << "Жизнь героя";
-    QTest::newRow("fight hero mana") << static_cast<QWidget*>(Game->CGauge2) << "Мана героя";
-    QTest::newRow("fight zombie life") << static_cast<QWidget*>(Game->CGauge3) << "Жизнь зомби";
-    QTest::newRow("fight zombie mana") << static_cast<QWidget*>(Game->CGauge4) << "Мана зомби";
-    QTest::newRow("work") << static_cast<QWidget*>(Game->ProgressBar1) << "Ход работы";
+    QTest::newRow("map") << static_cast<QWidget*>(Game->Image1->Widget()) << "Карта";
+    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->CGauge5->Widget()) << "Жизнь героя";
+    QTest::newRow("sheet mana") << static_cast<QWidget*>(Game->CGauge6->Widget()) << "Мана героя";
+    QTest::newRow("fight hero life")
+        << static_cast<QWidget*>(Game->CGauge1->Widget()) << "Жизнь героя";
+    QTest::newRow("fight hero mana")
+        << static_cast<QWidget*>(Game->CGauge2->Widget()) << "Мана героя";
+    QTest::newRow("fight zombie life")
+        << static_cast<QWidget*>(Game->CGauge3->Widget()) << "Жизнь зомби";
+    QTest::newRow("fight zombie mana")
+        << static_cast<QWidget*>(Game->CGauge4->Widget()) << "Мана зомби";
+    QTest::newRow("work") << static_cast<QWidget*>(Game->ProgressBar1->Widget()) << "Ход работы";
     const char* const stats[] = {"силе", "ловкости", "живучести", "разуму", "удаче", "силе воли"};
     for (int i = 0; i < 6; ++i)
         QTest::addRow("plus %d", i + 1)
-            << static_cast<QWidget*>(statButtons[i]) << QString("Добавить к ") + stats[i];
-    QTest::newRow("hero's name") << static_cast<QWidget*>(NGForm->Edit1) << "Имя героя";
-    QTest::newRow("class preview") << static_cast<QWidget*>(NGForm->Memo1) << "Описание класса";
-    QTest::newRow("credit") << static_cast<QWidget*>(HelpForm->Memo1) << "Об игре";
+            << static_cast<QWidget*>(statButtons[i]->Widget()) << QString("Добавить к ") + stats[i];
+    QTest::newRow("hero's name") << static_cast<QWidget*>(NGForm->Edit1->Widget()) << "Имя героя";
+    QTest::newRow("class preview")
+        << static_cast<QWidget*>(NGForm->Memo1->Widget()) << "Описание класса";
+    QTest::newRow("credit") << static_cast<QWidget*>(HelpForm->Memo1->Widget()) << "Об игре";
+    QTest::newRow("menu button") << static_cast<QWidget*>(MenuForm->Button1->Widget())
+                                 << "Новая игра";
+    QTest::newRow("label") << static_cast<QWidget*>(Game->Label1->Widget()) << "Сила";
+    QTest::newRow("town button") << static_cast<QWidget*>(Game->Button3->Widget())
+                                 << "Идти работать";
+    QTest::newRow("radio button") << static_cast<QWidget*>(NGForm->RadioButton1->Widget())
+                                  << "Воин";
+    QTest::newRow("group box") << static_cast<QWidget*>(Game->GroupBox1->Widget())
+                               << "Характеристики:";
 }
 
-void Accessibility::controlsWithoutTextOfTheirOwnAreNamed() {
+void Accessibility::controlsAreNamed() {
     QFETCH(QWidget*, control);
     QFETCH(QString, name);
     QAccessibleInterface* accessible = Accessible(control);
@@ -71,26 +85,10 @@ void Accessibility::controlsWithoutTextOfTheirOwnAreNamed() {
     QCOMPARE(accessible->text(QAccessible::Name), name);
 }
 
-void Accessibility::captionsStayTheNames_data() {
-    QTest::addColumn<QWidget*>("control");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("menu button") << static_cast<QWidget*>(MenuForm->Button1) << "Новая игра";
-    QTest::newRow("label") << static_cast<QWidget*>(Game->Label1) << "Сила";
-    QTest::newRow("town button") << static_cast<QWidget*>(Game->Button3) << "Идти работать";
-    QTest::newRow("radio button") << static_cast<QWidget*>(NGForm->RadioButton1) << "Воин";
-    QTest::newRow("group box") << static_cast<QWidget*>(Game->GroupBox1) << "Характеристики:";
-}
-
-void Accessibility::captionsStayTheNames() {
-    QFETCH(QWidget*, control);
-    QFETCH(QString, name);
-    QCOMPARE(Accessible(control)->text(QAccessible::Name), name);
-}
-
 void Accessibility::barsAreReadOnlyWithNothingToDo_data() {
     QTest::addColumn<QWidget*>("bar");
-    QTest::newRow("gauge") << static_cast<QWidget*>(Game->CGauge5);
-    QTest::newRow("work") << static_cast<QWidget*>(Game->ProgressBar1);
+    QTest::newRow("gauge") << static_cast<QWidget*>(Game->CGauge5->Widget());
+    QTest::newRow("work") << static_cast<QWidget*>(Game->ProgressBar1->Widget());
 }
 
 // A value interface would make Qt's bridge offer raising and lowering it, which does nothing.
@@ -100,7 +98,8 @@ void Accessibility::barsAreReadOnlyWithNothingToDo() {
     QCOMPARE(accessible->role(), QAccessible::ProgressBar);
     QVERIFY(accessible->state().readOnly);
     QVERIFY(!accessible->valueInterface());
-    QVERIFY(!accessible->actionInterface() || accessible->actionInterface()->actionNames().isEmpty());
+    QVERIFY(!accessible->actionInterface() ||
+            accessible->actionInterface()->actionNames().isEmpty());
 }
 
 void Accessibility::gaugePercentageFollowsTheGauge_data() {
@@ -119,7 +118,7 @@ void Accessibility::gaugePercentageFollowsTheGauge() {
     QFETCH(int, progress);
     QFETCH(QString, percent);
     // Read once before, so that a stale interface would show.
-    QAccessibleInterface* accessible = Accessible(Game->CGauge6);
+    QAccessibleInterface* accessible = Accessible(Game->CGauge6->Widget());
     QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
     Game->CGauge6->SetMaxValue(maximum);
     Game->CGauge6->SetProgress(progress);
@@ -130,24 +129,24 @@ void Accessibility::gaugePercentageFollowsTheGauge() {
 
 void Accessibility::progressBarReportsItsPercentage() {
     Game->ProgressBar1->SetPosition(250);
-    QCOMPARE(Accessible(Game->ProgressBar1)->text(QAccessible::Description), QString("25%"));
+    QCOMPARE(Accessible(Game->ProgressBar1->Widget())->text(QAccessible::Description),
+             QString("25%"));
 }
 
 void Accessibility::formRoles_data() {
-    QTest::addColumn<TForm*>("form");
+    QTest::addColumn<QWidget*>("form");
     QTest::addColumn<bool>("modal");
     QTest::addColumn<int>("role");
-    QTest::newRow("menu") << static_cast<TForm*>(MenuForm) << false << int(QAccessible::Window);
-    QTest::newRow("game window") << static_cast<TForm*>(Game) << false << int(QAccessible::Window);
-    QTest::newRow("dialog shown modally") << static_cast<TForm*>(HelpForm) << true
-                                          << int(QAccessible::Dialog);
-    QTest::newRow("the same form shown plainly") << static_cast<TForm*>(HelpForm) << false
-                                                 << int(QAccessible::Window);
-    QTest::newRow("hint") << static_cast<TForm*>(hint) << false << int(QAccessible::ToolTip);
+    QTest::newRow("menu") << MenuForm->Widget() << false << int(QAccessible::Window);
+    QTest::newRow("game window") << Game->Widget() << false << int(QAccessible::Window);
+    QTest::newRow("dialog shown modally") << HelpForm->Widget() << true << int(QAccessible::Dialog);
+    QTest::newRow("the same form shown plainly")
+        << HelpForm->Widget() << false << int(QAccessible::Window);
+    QTest::newRow("hint") << hint->Widget() << false << int(QAccessible::ToolTip);
 }
 
 void Accessibility::formRoles() {
-    QFETCH(TForm*, form);
+    QFETCH(QWidget*, form);
     QFETCH(bool, modal);
     QFETCH(int, role);
     form->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
@@ -163,21 +162,23 @@ void Accessibility::hintIsAToolTipNamedByItsShownLines() {
     std::array<TColor, 10> colors;
     colors.fill(clWhite);
     ShowHintWindow(lines, colors);
-    QCOMPARE(Accessible(hint)->text(QAccessible::Name), QString("Сила.\nВлияет почти на все:"));
+    QCOMPARE(Accessible(hint->Widget())->text(QAccessible::Name),
+             QString("Сила.\nВлияет почти на все:"));
     hint->Close();
 }
 
 void Accessibility::valuesAreLabelledByTheirCaptions_data() {
     QTest::addColumn<QWidget*>("value");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("strength") << static_cast<QWidget*>(Game->Label7) << "Сила";
-    QTest::newRow("maximum life") << static_cast<QWidget*>(Game->Label28) << "Макс.жизнь";
-    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38) << "Урон";
-    QTest::newRow("purse") << static_cast<QWidget*>(Game->Label64) << "Итого";
-    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->Label65) << "Жизня";
-    QTest::newRow("fight: hero's damage") << static_cast<QWidget*>(Game->Label53) << "Ваш урон:";
-    QTest::newRow("fight: zombie's damage") << static_cast<QWidget*>(Game->Label52)
-                                            << "Урон врага:";
+    QTest::newRow("strength") << static_cast<QWidget*>(Game->Label7->Widget()) << "Сила";
+    QTest::newRow("maximum life") << static_cast<QWidget*>(Game->Label28->Widget()) << "Макс.жизнь";
+    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38->Widget()) << "Урон";
+    QTest::newRow("purse") << static_cast<QWidget*>(Game->Label64->Widget()) << "Итого";
+    QTest::newRow("sheet life") << static_cast<QWidget*>(Game->Label65->Widget()) << "Жизня";
+    QTest::newRow("fight: hero's damage")
+        << static_cast<QWidget*>(Game->Label53->Widget()) << "Ваш урон:";
+    QTest::newRow("fight: zombie's damage")
+        << static_cast<QWidget*>(Game->Label52->Widget()) << "Урон врага:";
 }
 
 void Accessibility::valuesAreLabelledByTheirCaptions() {
@@ -191,7 +192,8 @@ void Accessibility::valuesAreLabelledByTheirCaptions() {
 
 void Accessibility::shownPageIsTheSelectedTab_data() {
     QTest::addColumn<int>("page");
-    for (int page : {0, 1, 4}) QTest::addRow("page %d", page) << page;
+    for (int page : {0, 1, 4})
+        QTest::addRow("page %d", page) << page;
 }
 
 void Accessibility::shownPageIsTheSelectedTab() {
@@ -203,7 +205,8 @@ void Accessibility::shownPageIsTheSelectedTab() {
     for (int i = 0; i < tabs->childCount(); ++i) {
         QAccessibleInterface* tab = tabs->child(i);
         QCOMPARE(tab->role(), QAccessible::PageTab);
-        QCOMPARE(tab->text(QAccessible::Name), Game->PageControl1->Page(i)->windowTitle());
+        QCOMPARE(tab->text(QAccessible::Name),
+                 Game->PageControl1->Page(i)->Widget()->windowTitle());
         QCOMPARE(bool(tab->state().selected), i == page);
         QVERIFY(!tab->state().focused);
         QCOMPARE(tabs->indexOfChild(tab), i);

@@ -25,7 +25,7 @@ void GameDeath::initTestCase() {
     HelpForm->Show();
     Game->PageControl1->SetActivePageIndex(4);
     ScriptedRandom rolls({0, 0, 0}); // zombie: life 100, damage 0-1
-    Game->Button1->click();
+    Game->Button1->Widget()->click();
 }
 
 void GameDeath::deathEndsTheRun_data() {
@@ -44,7 +44,8 @@ void GameDeath::deathEndsTheRun() {
     ScriptedRandom rolls({0, 1}); // the hero hits for 1, the zombie for 1
     QStringList boxes;
     QObject scope; // the timers below die with this row
-    QTimer::singleShot(0, &scope, [] { QTest::mouseClick(Game->Button2, Qt::LeftButton); });
+    QTimer::singleShot(0, &scope,
+                       [] { QTest::mouseClick(Game->Button2->Widget(), Qt::LeftButton); });
     QTimer::singleShot(300, &scope, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);

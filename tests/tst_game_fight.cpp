@@ -53,19 +53,19 @@ QStringList Sorted(QStringList list) {
 // Zombie: life 100 (300 / 3 + 0), damage 0-1.
 void StartFight() {
     ScriptedRandom rolls({0, 0, 0});
-    Game->Button1->click();
+    Game->Button1->Widget()->click();
 }
 
 // Exchange with the hero's and then the zombie's roll.
 void Exchange(int heroRoll, int zombieRoll) {
     ScriptedRandom rolls({heroRoll, zombieRoll});
-    Game->Button2->click();
+    Game->Button2->Widget()->click();
 }
 
 void Collect(int copperRoll = 0) {
     MessageSeam messages;
     ScriptedRandom rolls({copperRoll});
-    Game->Button6->click();
+    Game->Button6->Widget()->click();
 }
 
 // Each tab, clicked, shows its own pane and no other.
@@ -77,7 +77,7 @@ void CheckEveryTab() {
         pages->Tabs()->setCurrentIndex(i);
         QCOMPARE(pages->ActivePageIndex(), i);
         for (int j = 0; j < 5; ++j)
-            QCOMPARE(pages->Page(j)->isVisible(), i == j);
+            QCOMPARE(pages->Page(j)->Showing(), i == j);
     }
 }
 
@@ -85,7 +85,7 @@ void CheckEveryTab() {
 
 class GameFight : public QObject {
     Q_OBJECT
-    const player pristine = hero;
+    const KeptHero pristine;
 private slots:
     void initTestCase();
     void init();
@@ -110,11 +110,11 @@ private slots:
 void GameFight::initTestCase() {
     BuildForms();
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
 }
 
 void GameFight::init() {
-    hero = pristine;
+    pristine.Restore();
     MakeWarrior();
     hero.name = "Гром";
     TPageControl* pages = Game->PageControl1;
@@ -128,7 +128,7 @@ void GameFight::init() {
 void GameFight::cleanup() {
     Game->PageControl1->SetActivePageIndex(4);
     if (!QTest::currentTestFailed()) QCOMPARE(WithoutPages(Shown()), ready);
-    if (Game->Button5->Visible()) Game->Button5->click();
+    if (Game->Button5->Visible()) Game->Button5->Widget()->click();
     if (Game->Button6->Visible()) Collect();
 }
 
@@ -139,18 +139,27 @@ void GameFight::fightPageAsDesigned() {
         QRect place;
         QString caption;
     } rows[] = {
-        {g->Button1, {312, 24, 75, 25}, "Начать!"},    {g->Button2, {312, 56, 75, 25}, "КОЦАТЬ!"},
-        {g->Button5, {312, 88, 75, 25}, "УБЕЖАТЬ"},    {g->Button6, {312, 120, 75, 25}, "ПОБЕДА!"},
-        {g->CGauge1, {400, 24, 249, 17}, ""},          {g->CGauge2, {400, 48, 249, 17}, ""},
-        {g->CGauge3, {56, 24, 249, 17}, ""},           {g->CGauge4, {56, 48, 249, 17}, ""},
-        {g->Label46, {656, 24, 0, 0}, "1000"},         {g->Label47, {656, 48, 0, 0}, "1000"},
-        {g->Label48, {8, 24, 0, 0}, "1000"},           {g->Label49, {8, 48, 0, 0}, "1000"},
-        {g->Label51, {424, 72, 0, 0}, "Игрок 1"},      {g->Label50, {128, 72, 0, 0}, "Зомби"},
-        {g->Label44, {424, 104, 0, 0}, "Ваш урон:"},   {g->Label53, {488, 104, 0, 0}, "0-0"},
-        {g->Label45, {128, 104, 0, 0}, "Урон врага:"}, {g->Label52, {200, 104, 0, 0}, "0-0"},
+        {g->Button1->Widget(), {312, 24, 75, 25}, "Начать!"},
+        {g->Button2->Widget(), {312, 56, 75, 25}, "КОЦАТЬ!"},
+        {g->Button5->Widget(), {312, 88, 75, 25}, "УБЕЖАТЬ"},
+        {g->Button6->Widget(), {312, 120, 75, 25}, "ПОБЕДА!"},
+        {g->CGauge1->Widget(), {400, 24, 249, 17}, ""},
+        {g->CGauge2->Widget(), {400, 48, 249, 17}, ""},
+        {g->CGauge3->Widget(), {56, 24, 249, 17}, ""},
+        {g->CGauge4->Widget(), {56, 48, 249, 17}, ""},
+        {g->Label46->Widget(), {656, 24, 0, 0}, "1000"},
+        {g->Label47->Widget(), {656, 48, 0, 0}, "1000"},
+        {g->Label48->Widget(), {8, 24, 0, 0}, "1000"},
+        {g->Label49->Widget(), {8, 48, 0, 0}, "1000"},
+        {g->Label51->Widget(), {424, 72, 0, 0}, "Игрок 1"},
+        {g->Label50->Widget(), {128, 72, 0, 0}, "Зомби"},
+        {g->Label44->Widget(), {424, 104, 0, 0}, "Ваш урон:"},
+        {g->Label53->Widget(), {488, 104, 0, 0}, "0-0"},
+        {g->Label45->Widget(), {128, 104, 0, 0}, "Урон врага:"},
+        {g->Label52->Widget(), {200, 104, 0, 0}, "0-0"},
     };
     for (const auto& row : rows) {
-        QCOMPARE(row.control->parentWidget(), g->TabSheet5);
+        QCOMPARE(row.control->parentWidget(), g->TabSheet5->Widget());
         QCOMPARE(row.control->pos(), row.place.topLeft());
         if (row.place.width() > 0) QCOMPARE(row.control->size(), row.place.size());
         if (auto* label = qobject_cast<QLabel*>(row.control)) QCOMPARE(label->text(), row.caption);
@@ -158,10 +167,10 @@ void GameFight::fightPageAsDesigned() {
             QCOMPARE(button->text(), row.caption);
     }
     for (TLabel* name : {g->Label51, g->Label50}) {
-        QCOMPARE(QFontInfo(name->font()).family(), QFontInfo(QFont("Arial")).family());
-        QCOMPARE(name->font().pixelSize(), 21);
-        QVERIFY(name->font().italic() && !name->font().bold());
-        QCOMPARE(name->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(QFontInfo(name->Widget()->font()).family(), QFontInfo(QFont("Arial")).family());
+        QCOMPARE(name->Widget()->font().pixelSize(), 21);
+        QVERIFY(name->Widget()->font().italic() && !name->Widget()->font().bold());
+        QCOMPARE(name->Widget()->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
 }
 
@@ -199,7 +208,7 @@ void GameFight::zombieIsRolledFromTheHero() {
     hero.life = maxLife;
     {
         ScriptedRandom scripted(rolls);
-        Game->Button1->click();
+        Game->Button1->Widget()->click();
         QCOMPARE(scripted.asked, asked);
     }
     QCOMPARE(enemy.life, life);
@@ -217,13 +226,13 @@ void GameFight::zombieIsRolledFromTheHero() {
     QCOMPARE(Game->Label46->Caption(), QString::number(maxLife));
     QCOMPARE(Game->Label48->Caption(), QString::number(life));
     QCOMPARE(Game->Label49->Caption(), QString("0"));
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
 }
 
 void GameFight::flipsOfStartFleeWinAndCollect() {
     StartFight();
     QCOMPARE(Sorted(Shown()), fighting);
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
     QCOMPARE(Shown(), ready);
     StartFight();
     Exchange(0, 0); // 100 - 1
@@ -260,7 +269,7 @@ void GameFight::exchange() {
     hero.vigor = -1; // only Recalculate puts it back
     {
         ScriptedRandom rolls({heroRoll, zombieRoll});
-        Game->Button2->click();
+        Game->Button2->Widget()->click();
         QCOMPARE(rolls.asked, QList<int>({3, 2}));
     }
     QCOMPARE(enemy.life, zombieAfter);
@@ -277,7 +286,7 @@ void GameFight::exchange() {
     if (killed)
         Collect();
     else
-        Game->Button5->click();
+        Game->Button5->Widget()->click();
 }
 
 void GameFight::killingClickStillCostsTheHeroABlow() {
@@ -285,7 +294,7 @@ void GameFight::killingClickStillCostsTheHeroABlow() {
     hero.damageMin = 2, hero.damageMax = 2;
     {
         ScriptedRandom rolls({0, 0, 0});
-        Game->Button1->click();
+        Game->Button1->Widget()->click();
     }
     QCOMPARE(enemy.life, 0);
     QCOMPARE(enemy.damageMin, 1);
@@ -302,8 +311,8 @@ void GameFight::killingClickStillCostsTheHeroABlow() {
 void GameFight::gaugeMaximaAreTakenAtTheStart() {
     StartFight();
     hero.freePoints = 2;
-    Game->SpeedButton1Click(Game->SpeedButton1); // maxLife 315
-    Game->SpeedButton4Click(Game->SpeedButton4); // maxMana 90
+    Game->SpeedButton1Click(Game->SpeedButton1->Widget()); // maxLife 315
+    Game->SpeedButton4Click(Game->SpeedButton4->Widget()); // maxMana 90
     Exchange(0, 1);
     QCOMPARE(Game->CGauge1->MaxValue(), 300);
     QCOMPARE(Game->CGauge2->MaxValue(), 80);
@@ -311,13 +320,13 @@ void GameFight::gaugeMaximaAreTakenAtTheStart() {
     QCOMPARE(Game->Label47->Caption(), QString("90"));
     Game->Timer1Timer(Game->Timer1);
     QCOMPARE(Game->CGauge5->MaxValue(), 315); // the sheet's gauges follow at once
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
     QVERIFY(hero.life > 300);
     StartFight();
     QCOMPARE(Game->CGauge1->MaxValue(), 315);
     QCOMPARE(Game->CGauge1->Progress(), hero.life); // the new maximum came first
     QCOMPARE(Game->CGauge2->MaxValue(), 90);
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
 }
 
 void GameFight::potionDuringAFightShowsAfterTheNextExchange() {
@@ -325,14 +334,14 @@ void GameFight::potionDuringAFightShowsAfterTheNextExchange() {
     hero.copper = 20;
     StartFight();
     Game->PageControl1->Tabs()->setCurrentIndex(2);
-    QVERIFY(Game->Button4->isVisible());
-    QTest::mouseClick(Game->Button4, Qt::LeftButton);
+    QVERIFY(Game->Button4->Showing());
+    QTest::mouseClick(Game->Button4->Widget(), Qt::LeftButton);
     QCOMPARE(hero.life, 210);
     Game->PageControl1->Tabs()->setCurrentIndex(4);
     QCOMPARE(Game->Label46->Caption(), QString("200"));
     Exchange(0, 0);
     QCOMPARE(Game->Label46->Caption(), QString("210"));
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
 }
 
 void GameFight::fleeKeepsTheLifeLost() {
@@ -342,7 +351,7 @@ void GameFight::fleeKeepsTheLifeLost() {
     {
         ScriptedRandom nothing({});
         MessageSeam messages;
-        Game->Button5->click();
+        Game->Button5->Widget()->click();
         QVERIFY(nothing.asked.isEmpty());
         QVERIFY(messages.texts.isEmpty());
     }
@@ -350,12 +359,12 @@ void GameFight::fleeKeepsTheLifeLost() {
     QCOMPARE(hero.experience, 0);
     QVERIFY(Game->Regenerate->Enabled());
     hero.freePoints = 1;
-    Game->SpeedButton3Click(Game->SpeedButton3); // maxLife 320
+    Game->SpeedButton3Click(Game->SpeedButton3->Widget()); // maxLife 320
     ScriptedRandom rolls({0, 0, 0});
-    Game->Button1->click();
+    Game->Button1->Widget()->click();
     QCOMPARE(rolls.asked.first(), 106);
     QCOMPARE(enemy.life, 106);
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
 }
 
 void GameFight::victoryPaysAfterTheMessage_data() {
@@ -389,7 +398,7 @@ void GameFight::victoryPaysAfterTheMessage() {
     });
     {
         ScriptedRandom rolls({copperRoll});
-        Game->Button6->click();
+        Game->Button6->Widget()->click();
         QCOMPARE(rolls.asked, QList<int>({11}));
     }
     SetMessageHook({});
@@ -413,30 +422,30 @@ void GameFight::everyPageWorksDuringAFight() {
     Game->PageControl1->Tabs()->setCurrentIndex(1);
     hero.freePoints = 1;
     Game->Timer1Timer(Game->Timer1);
-    QVERIFY(Game->SpeedButton2->isVisible());
-    QTest::mouseClick(Game->SpeedButton2, Qt::LeftButton);
+    QVERIFY(Game->SpeedButton2->Showing());
+    QTest::mouseClick(Game->SpeedButton2->Widget(), Qt::LeftButton);
     QCOMPARE(hero.agility, 16);
     Game->PageControl1->Tabs()->setCurrentIndex(4);
-    QVERIFY(Game->Button2->isVisible() && Game->Label48->isVisible());
+    QVERIFY(Game->Button2->Showing() && Game->Label48->Showing());
     QCOMPARE(enemy.life, zombie);
     QVERIFY(!Game->Regenerate->Enabled());
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
     CheckEveryTab();
 }
 
 // "Начать!" takes the keyboard when clicked and vanishes with the click: a later Space must not
 // start the fight a second time.
 void GameFight::startFlippedAwayLeavesTheKeysWithTheWindow() {
-    QVERIFY(QTest::qWaitForWindowActive(Game));
+    QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
     ScriptedRandom rolls({0, 0, 0, 0, 0, 0});
-    QTest::mouseClick(Game->Button1, Qt::LeftButton);
+    QTest::mouseClick(Game->Button1->Widget(), Qt::LeftButton);
     QCOMPARE(Sorted(Shown()), fighting);
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QCOMPARE(QApplication::focusWidget(), Game->Widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(Sorted(Shown()), fighting);
     QCOMPARE(rolls.asked.size(), 3);
-    Game->Button5->click();
+    Game->Button5->Widget()->click();
 }
 
 void GameFight::manyFightsLeaveTheStartUpState() {
@@ -445,7 +454,7 @@ void GameFight::manyFightsLeaveTheStartUpState() {
         Game->PageControl1->Tabs()->setCurrentIndex(fight % 4); // the player looks around
         Game->PageControl1->Tabs()->setCurrentIndex(4);
         if (fight % 2 == 0) {
-            Game->Button5->click();
+            Game->Button5->Widget()->click();
         } else {
             enemy.life = 1;
             Exchange(0, 0);
@@ -460,7 +469,7 @@ void GameFight::manyFightsLeaveTheStartUpState() {
     for (TControl* hidden : std::initializer_list<TControl*>{
              Game->Button2, Game->Button5, Game->Button6, Game->CGauge1, Game->Label46})
         QVERIFY(!hidden->Widget()->isVisible());
-    QVERIFY(Game->Button1->isVisible());
+    QVERIFY(Game->Button1->Showing());
 }
 
 GRIM_TEST_MAIN(GameFight)

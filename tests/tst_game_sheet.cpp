@@ -31,21 +31,11 @@ QString Caption(QWidget* widget) {
     return QString();
 }
 
-// Counts the paints, resizes and layout requests of the widgets it watches.
-struct WorkSpy : QObject {
-    int work = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if (t == QEvent::Paint || t == QEvent::Resize || t == QEvent::LayoutRequest) ++work;
-        return false;
-    }
-};
-
 } // namespace
 
 class GameSheet : public QObject {
     Q_OBJECT
-    const player pristine = hero;
+    const KeptHero pristine;
 private slots:
     void initTestCase();
     void init();
@@ -70,7 +60,7 @@ private slots:
 void GameSheet::initTestCase() { BuildForms(); }
 
 void GameSheet::init() {
-    hero = pristine;
+    pristine.Restore();
     Game->PageControl1->SetActivePageIndex(1);
 }
 
@@ -80,33 +70,33 @@ void GameSheet::controlsStandWhereDesigned_data() {
     QTest::addColumn<QRect>("place"); // width and height 0: sized by its text
     QTest::addColumn<QString>("caption");
     TGame* g = Game;
-    QWidget* box1 = g->GroupBox1;
-    QWidget* box2 = g->GroupBox2;
-    QWidget* page = g->TabSheet2;
+    QWidget* box1 = g->GroupBox1->Widget();
+    QWidget* box2 = g->GroupBox2->Widget();
+    QWidget* page = g->TabSheet2->Widget();
     const auto row = [](const char* name, QWidget* control, QWidget* parent, QRect place,
                         const QString& caption) {
         QTest::newRow(name) << control << parent << place << caption;
     };
-    row("GroupBox1", g->GroupBox1, page, {16, 16, 201, 489}, "Характеристики:");
+    row("GroupBox1", g->GroupBox1->Widget(), page, {16, 16, 201, 489}, "Характеристики:");
     const char* attributes[] = {"Сила", "Ловкость", "Живучесть", "Разум", "Удача", "Сила воли"};
     TLabel* names[] = {g->Label1, g->Label2, g->Label3, g->Label4, g->Label5, g->Label6};
     TLabel* values[] = {g->Label7, g->Label8, g->Label9, g->Label10, g->Label11, g->Label12};
     for (int i = 0; i < 6; ++i) {
         const int top = 24 + 24 * i;
-        row(attributes[i], names[i], box1, {8, top, 0, 0}, attributes[i]);
-        row(qPrintable("value of " + QString(attributes[i])), values[i], box1, {168, top, 0, 0},
-            "10");
-        row(qPrintable("+ of " + QString(attributes[i])), statButtons[i], box1, {104, top, 15, 15},
-            "+");
+        row(attributes[i], names[i]->Widget(), box1, {8, top, 0, 0}, attributes[i]);
+        row(qPrintable("value of " + QString(attributes[i])), values[i]->Widget(), box1,
+            {168, top, 0, 0}, "10");
+        row(qPrintable("+ of " + QString(attributes[i])), statButtons[i]->Widget(), box1,
+            {104, top, 15, 15}, "+");
     }
-    row("Label39", g->Label39, box1, {56, 176, 0, 0}, "Статы:");
-    row("Label40", g->Label40, box1, {128, 176, 0, 0}, "0");
-    row("Label41", g->Label41, box1, {48, 200, 0, 0}, "Уровень");
-    row("Label42", g->Label42, box1, {128, 200, 0, 0}, "0");
-    row("Label13", g->Label13, box1, {16, 224, 0, 0}, "Опыт:");
-    row("Label15", g->Label15, box1, {104, 224, 0, 0}, "0");
-    row("Label14", g->Label14, box1, {16, 248, 0, 0}, "Необходимо:");
-    row("Label16", g->Label16, box1, {104, 248, 0, 0}, "100");
+    row("Label39", g->Label39->Widget(), box1, {56, 176, 0, 0}, "Статы:");
+    row("Label40", g->Label40->Widget(), box1, {128, 176, 0, 0}, "0");
+    row("Label41", g->Label41->Widget(), box1, {48, 200, 0, 0}, "Уровень");
+    row("Label42", g->Label42->Widget(), box1, {128, 200, 0, 0}, "0");
+    row("Label13", g->Label13->Widget(), box1, {16, 224, 0, 0}, "Опыт:");
+    row("Label15", g->Label15->Widget(), box1, {104, 224, 0, 0}, "0");
+    row("Label14", g->Label14->Widget(), box1, {16, 248, 0, 0}, "Необходимо:");
+    row("Label16", g->Label16->Widget(), box1, {104, 248, 0, 0}, "100");
     const char* derived[] = {"Макс.жизнь", "Макс.мана",     "Восст.жизни", "Восст.маны",
                              "Броня",      "Защита",        "Атака",       "Бодрость",
                              "Скорость",   "Скорость атаки"};
@@ -116,30 +106,30 @@ void GameSheet::controlsStandWhereDesigned_data() {
                                g->Label33, g->Label34, g->Label35, g->Label36, g->Label37};
     for (int i = 0; i < 10; ++i) {
         const int top = 280 + 16 * i;
-        row(derived[i], derivedNames[i], box1, {16, top, 0, 0}, derived[i]);
-        row(qPrintable("value of " + QString(derived[i])), derivedValues[i], box1, {104, top, 0, 0},
-            i < 2 ? "1000" : "1");
+        row(derived[i], derivedNames[i]->Widget(), box1, {16, top, 0, 0}, derived[i]);
+        row(qPrintable("value of " + QString(derived[i])), derivedValues[i]->Widget(), box1,
+            {104, top, 0, 0}, i < 2 ? "1000" : "1");
     }
-    row("Label27", g->Label27, box1, {16, 444, 0, 0}, "Урон");
-    row("Label38", g->Label38, box1, {104, 444, 0, 0}, "1-2");
-    row("Bevel1", g->Bevel1, box1, {8, 220, 185, 45}, "");
-    row("Bevel2", g->Bevel2, box1, {8, 440, 185, 25}, "");
-    row("GroupBox2", g->GroupBox2, page, {248, 16, 185, 137}, "Деньги");
-    row("Label57", g->Label57, box2, {24, 24, 0, 0}, "Золото");
-    row("Label60", g->Label60, box2, {104, 24, 0, 0}, "0");
-    row("Label58", g->Label58, box2, {24, 48, 0, 0}, "Серебро");
-    row("Label61", g->Label61, box2, {104, 48, 0, 0}, "0");
-    row("Label59", g->Label59, box2, {24, 72, 0, 0}, "Медяки");
-    row("Label62", g->Label62, box2, {104, 72, 0, 0}, "0");
-    row("Shape1", g->Shape1, box2, {16, 94, 137, 3}, "");
-    row("Label63", g->Label63, box2, {24, 104, 0, 0}, "Итого");
-    row("Label64", g->Label64, box2, {104, 104, 0, 0}, "0");
-    row("Label67", g->Label67, page, {544, 16, 0, 0}, "Жизня");
-    row("CGauge5", g->CGauge5, page, {440, 40, 249, 17}, "");
-    row("Label65", g->Label65, page, {696, 40, 0, 0}, "1000");
-    row("Label68", g->Label68, page, {544, 64, 0, 0}, "Мана");
-    row("CGauge6", g->CGauge6, page, {440, 80, 249, 17}, "");
-    row("Label66", g->Label66, page, {696, 80, 0, 0}, "1000");
+    row("Label27", g->Label27->Widget(), box1, {16, 444, 0, 0}, "Урон");
+    row("Label38", g->Label38->Widget(), box1, {104, 444, 0, 0}, "1-2");
+    row("Bevel1", g->Bevel1->Widget(), box1, {8, 220, 185, 45}, "");
+    row("Bevel2", g->Bevel2->Widget(), box1, {8, 440, 185, 25}, "");
+    row("GroupBox2", g->GroupBox2->Widget(), page, {248, 16, 185, 137}, "Деньги");
+    row("Label57", g->Label57->Widget(), box2, {24, 24, 0, 0}, "Золото");
+    row("Label60", g->Label60->Widget(), box2, {104, 24, 0, 0}, "0");
+    row("Label58", g->Label58->Widget(), box2, {24, 48, 0, 0}, "Серебро");
+    row("Label61", g->Label61->Widget(), box2, {104, 48, 0, 0}, "0");
+    row("Label59", g->Label59->Widget(), box2, {24, 72, 0, 0}, "Медяки");
+    row("Label62", g->Label62->Widget(), box2, {104, 72, 0, 0}, "0");
+    row("Shape1", g->Shape1->Widget(), box2, {16, 94, 137, 3}, "");
+    row("Label63", g->Label63->Widget(), box2, {24, 104, 0, 0}, "Итого");
+    row("Label64", g->Label64->Widget(), box2, {104, 104, 0, 0}, "0");
+    row("Label67", g->Label67->Widget(), page, {544, 16, 0, 0}, "Жизня");
+    row("CGauge5", g->CGauge5->Widget(), page, {440, 40, 249, 17}, "");
+    row("Label65", g->Label65->Widget(), page, {696, 40, 0, 0}, "1000");
+    row("Label68", g->Label68->Widget(), page, {544, 64, 0, 0}, "Мана");
+    row("CGauge6", g->CGauge6->Widget(), page, {440, 80, 249, 17}, "");
+    row("Label66", g->Label66->Widget(), page, {696, 80, 0, 0}, "1000");
 }
 
 // Before any refresh: the design captions, in place.
@@ -161,20 +151,22 @@ void GameSheet::fontsOfTheSheet_data() {
     QTest::addColumn<bool>("italic");
     QTest::addColumn<QColor>("colour");
     const QColor black(Qt::black), teal(0x00, 0x80, 0x80);
-    QTest::newRow("attribute") << static_cast<QWidget*>(Game->Label6) << 13 << false << false
-                               << black;
+    QTest::newRow("attribute") << static_cast<QWidget*>(Game->Label6->Widget()) << 13 << false
+                               << false << black;
     QTest::newRow("attribute value")
-        << static_cast<QWidget*>(Game->Label12) << 13 << false << false << black;
-    QTest::newRow("free points") << static_cast<QWidget*>(Game->Label40) << 13 << true << false
-                                 << black;
-    QTest::newRow("level") << static_cast<QWidget*>(Game->Label41) << 13 << true << true << teal;
-    QTest::newRow("level value") << static_cast<QWidget*>(Game->Label42) << 13 << true << true
-                                 << teal;
-    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38) << 13 << false << false
-                            << black;
+        << static_cast<QWidget*>(Game->Label12->Widget()) << 13 << false << false << black;
+    QTest::newRow("free points") << static_cast<QWidget*>(Game->Label40->Widget()) << 13 << true
+                                 << false << black;
+    QTest::newRow("level") << static_cast<QWidget*>(Game->Label41->Widget()) << 13 << true << true
+                           << teal;
+    QTest::newRow("level value") << static_cast<QWidget*>(Game->Label42->Widget()) << 13 << true
+                                 << true << teal;
+    QTest::newRow("damage") << static_cast<QWidget*>(Game->Label38->Widget()) << 13 << false
+                            << false << black;
     QTest::newRow("derived value")
-        << static_cast<QWidget*>(Game->Label33) << 11 << false << false << black;
-    QTest::newRow("money") << static_cast<QWidget*>(Game->Label64) << 11 << false << false << black;
+        << static_cast<QWidget*>(Game->Label33->Widget()) << 11 << false << false << black;
+    QTest::newRow("money") << static_cast<QWidget*>(Game->Label64->Widget()) << 11 << false << false
+                           << black;
 }
 
 void GameSheet::fontsOfTheSheet() {
@@ -191,7 +183,7 @@ void GameSheet::fontsOfTheSheet() {
 }
 
 void GameSheet::refreshShowsEveryValue_data() {
-    QTest::addColumn<TLabel*>("label");
+    QTest::addColumn<TControl*>("label");
     QTest::addColumn<QString>("caption");
     TGame* g = Game;
     const struct {
@@ -215,16 +207,16 @@ void GameSheet::refreshShowsEveryValue_data() {
         {"Label65", g->Label65, "-4"},   {"Label66", g->Label66, "40"},
     };
     for (const auto& r : rows)
-        QTest::newRow(r.name) << r.label << QString(r.caption);
+        QTest::newRow(r.name) << static_cast<TControl*>(r.label) << QString(r.caption);
 }
 
 void GameSheet::refreshShowsEveryValue() {
-    QFETCH(TLabel*, label);
+    QFETCH(TControl*, label);
     QFETCH(QString, caption);
     MakeMarkedHero();
     Game->Label56->SetCaption("written by the shop");
     Game->Timer1Timer(Game->Timer1);
-    QCOMPARE(label->Caption(), caption);
+    QCOMPARE(dynamic_cast<TLabel*>(label)->Caption(), caption);
 }
 
 void GameSheet::refreshRunsEveryTenthOfASecond() {
@@ -277,16 +269,16 @@ void GameSheet::spendingTheLastPointHidesTheButtonsAtTheRefresh() {
     MakeHero(225, 80);
     hero.freePoints = 1;
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
     Game->Timer1Timer(Game->Timer1);
-    QVERIFY(Game->SpeedButton5->isVisible());
-    QTest::mouseClick(Game->SpeedButton5, Qt::LeftButton);
+    QVERIFY(Game->SpeedButton5->Showing());
+    QTest::mouseClick(Game->SpeedButton5->Widget(), Qt::LeftButton);
     QCOMPARE(hero.luck, 13);
     QCOMPARE(hero.freePoints, 0);
-    QVERIFY(Game->SpeedButton5->isVisible()); // until the refresh
+    QVERIFY(Game->SpeedButton5->Showing()); // until the refresh
     Game->Timer1Timer(Game->Timer1);
     for (TSpeedButton* button : statButtons)
-        QVERIFY(!button->isVisible());
+        QVERIFY(!button->Showing());
     QVERIFY(!Game->Label43->Visible());
     QCOMPARE(Game->Label40->Caption(), QString("0"));
     Game->Close();
@@ -327,7 +319,7 @@ void GameSheet::plusRaisesItsAttribute() {
     int player::*const attributes[] = {&player::strength, &player::agility, &player::vitality,
                                        &player::mind,     &player::luck,    &player::willpower};
     const player before = hero;
-    statButtons[button]->click();
+    statButtons[button]->Widget()->click();
     for (int i = 0; i < 6; ++i)
         QCOMPARE(hero.*attributes[i], before.*attributes[i] + (i == button ? 1 : 0));
     QCOMPARE(hero.freePoints, 4);
@@ -352,7 +344,7 @@ void GameSheet::plusWithoutPointsIsRefused() {
     for (TSpeedButton* button : statButtons)
         button->SetVisible(true);
     for (TSpeedButton* button : statButtons)
-        button->click();
+        button->Widget()->click();
     QCOMPARE(hero.freePoints, freePoints);
     QCOMPARE(hero.strength, 15);
     QCOMPARE(hero.agility, 15);
@@ -367,23 +359,23 @@ void GameSheet::plusWithoutPointsIsRefused() {
 void GameSheet::unchangedRefreshDoesNoWork() {
     MakeMarkedHero();
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
     Game->Timer1->SetEnabled(false);
     Game->Timer1Timer(Game->Timer1);
     QTest::qWait(50);
     WorkSpy spy;
-    QList<QWidget*> watched = Game->TabSheet2->findChildren<QWidget*>();
-    watched << Game->Label43 << Game->Label56;
+    QList<QWidget*> watched = Game->TabSheet2->Widget()->findChildren<QWidget*>();
+    watched << Game->Label43->Widget() << Game->Label56->Widget();
     for (QWidget* widget : watched)
         widget->installEventFilter(&spy);
     for (int i = 0; i < 5; ++i)
         Game->Timer1Timer(Game->Timer1);
     QTest::qWait(50);
-    QCOMPARE(spy.work, 0);
+    QCOMPARE(spy.Work(), 0);
     hero.life = 10; // one value changed: the work is there and the spy sees it
     Game->Timer1Timer(Game->Timer1);
     QTest::qWait(50);
-    QVERIFY(spy.work > 0);
+    QVERIFY(spy.Work() > 0);
     Game->Timer1->SetEnabled(true);
     Game->Close();
 }

@@ -13,12 +13,12 @@ const QPoint freeArea[] = {QPoint(600, 300), QPoint(601, 301)};
 void MoveOverFreeArea(int moves) {
     static int turn = 0;
     for (int i = 0; i < moves; ++i)
-        QTest::mouseMove(Game->TabSheet3, freeArea[turn++ % 2]);
+        QTest::mouseMove(Game->TabSheet3->Widget(), freeArea[turn++ % 2]);
 }
 
 void StartWork() {
     MessageSeam messages;
-    Game->Button3->click();
+    Game->Button3->Widget()->click();
     QCOMPARE(messages.texts, QStringList({"Крути мышкой"}));
 }
 
@@ -29,7 +29,7 @@ bool Idle() { return !Game->ProgressBar1->Visible() && Game->Button3->Visible();
 
 class GameTown : public QObject {
     Q_OBJECT
-    const player pristine = hero;
+    const KeptHero pristine;
 private slots:
     void initTestCase();
     void init();
@@ -50,13 +50,13 @@ private slots:
 void GameTown::initTestCase() {
     BuildForms();
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
-    QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
+    QCOMPARE(Game->PageControl1->ActivePage()->Widget(), Game->TabSheet3->Widget());
     QVERIFY(Idle());
 }
 
 void GameTown::init() {
-    hero = pristine;
+    pristine.Restore();
     MakeWarrior();
     Game->PageControl1->SetActivePageIndex(2);
 }
@@ -69,7 +69,7 @@ void GameTown::workStartsWithTheBarAtZero() {
     bool shownFirst = false;
     SetMessageHook(
         [&](const QString&) { shownFirst = Working() && Game->ProgressBar1->Position() == 0; });
-    Game->Button3->click();
+    Game->Button3->Widget()->click();
     SetMessageHook({});
     QVERIFY(shownFirst); // the message comes last
     QVERIFY(Working());
@@ -109,10 +109,10 @@ void GameTown::thousandMovesPay() {
 
 void GameTown::movesOverControlsDoNotCount_data() {
     QTest::addColumn<QWidget*>("control");
-    QTest::newRow("Button4") << static_cast<QWidget*>(Game->Button4);
-    QTest::newRow("Label55") << static_cast<QWidget*>(Game->Label55);
-    QTest::newRow("Label56") << static_cast<QWidget*>(Game->Label56);
-    QTest::newRow("ProgressBar1") << static_cast<QWidget*>(Game->ProgressBar1);
+    QTest::newRow("Button4") << static_cast<QWidget*>(Game->Button4->Widget());
+    QTest::newRow("Label55") << static_cast<QWidget*>(Game->Label55->Widget());
+    QTest::newRow("Label56") << static_cast<QWidget*>(Game->Label56->Widget());
+    QTest::newRow("ProgressBar1") << static_cast<QWidget*>(Game->ProgressBar1->Widget());
 }
 
 void GameTown::movesOverControlsDoNotCount() {
@@ -131,9 +131,9 @@ void GameTown::leavingThePageKeepsTheWork() {
     StartWork();
     MoveOverFreeArea(10);
     Game->PageControl1->Tabs()->setCurrentIndex(1);
-    QVERIFY(!Game->ProgressBar1->isVisible());
+    QVERIFY(!Game->ProgressBar1->Showing());
     Game->PageControl1->Tabs()->setCurrentIndex(2);
-    QVERIFY(Game->ProgressBar1->isVisible());
+    QVERIFY(Game->ProgressBar1->Showing());
     QCOMPARE(Game->ProgressBar1->Position(), 10);
     MoveOverFreeArea(1);
     QCOMPARE(Game->ProgressBar1->Position(), 11);
@@ -193,7 +193,7 @@ void GameTown::potion() {
     hero.copper = copper, hero.gold = gold, hero.silver = silver, hero.life = life;
     Game->Label56->SetCaption("—");
     MessageSeam messages;
-    QTest::mouseClick(Game->Button4, Qt::LeftButton);
+    QTest::mouseClick(Game->Button4->Widget(), Qt::LeftButton);
     QCOMPARE(hero.copper, copperAfter);
     QCOMPARE(hero.life, lifeAfter);
     QCOMPARE(hero.gold, gold);
@@ -205,7 +205,7 @@ void GameTown::potion() {
 
 void GameTown::refreshReplacesTheCopperCount() {
     hero.copper = 45, hero.gold = 1, hero.silver = 2, hero.life = 100;
-    Game->Button4Click(Game->Button4);
+    Game->Button4Click(Game->Button4->Widget());
     QCOMPARE(Game->Label56->Caption(), QString("25"));
     Game->Timer1Timer(Game->Timer1);
     QCOMPARE(Game->Label56->Caption(), QString("193")); // 144 + 24 + 25: the whole purse

@@ -52,7 +52,7 @@ void GaugeText::contrastRatioOfKnownColours() {
 }
 
 void GaugeText::percentageReadsOverBarAndGround_data() {
-    QTest::addColumn<TCGauge*>("gauge");
+    QTest::addColumn<TControl*>("control");
     QTest::addColumn<int>("percent");
     const std::pair<const char*, TCGauge*> gauges[] = {
         {"fight hero life", Game->CGauge1},   {"fight hero mana", Game->CGauge2},
@@ -60,20 +60,22 @@ void GaugeText::percentageReadsOverBarAndGround_data() {
         {"sheet life", Game->CGauge5},        {"sheet mana", Game->CGauge6}};
     for (const auto& [name, gauge] : gauges)
         for (int percent : {10, 50, 90})
-            QTest::addRow("%s at %d%%", name, percent) << gauge << percent;
+            QTest::addRow("%s at %d%%", name, percent) << static_cast<TControl*>(gauge) << percent;
 }
 
 // The number's place comes from the gauge's font; each part of it, over the bar and over the
 // ground, must show and read.
 void GaugeText::percentageReadsOverBarAndGround() {
-    QFETCH(TCGauge*, gauge);
+    QFETCH(TControl*, control);
+    auto* gauge = static_cast<TCGauge*>(control);
     QFETCH(int, percent);
     gauge->SetMaxValue(300);
     gauge->SetProgress(3 * percent);
-    const QImage image = gauge->grab().toImage();
-    SaveScreenshot(gauge, "gauge_" + QString(QTest::currentDataTag()).remove('%').replace(' ', '_'));
-    const QRect inner = gauge->rect().adjusted(1, 1, -1, -1);
-    const QRect text = QFontMetrics(gauge->font())
+    const QImage image = gauge->Widget()->grab().toImage();
+    SaveScreenshot(gauge->Widget(),
+                   "gauge_" + QString(QTest::currentDataTag()).remove('%').replace(' ', '_'));
+    const QRect inner = gauge->Widget()->rect().adjusted(1, 1, -1, -1);
+    const QRect text = QFontMetrics(gauge->Widget()->font())
                            .boundingRect(inner, Qt::AlignCenter, QString::number(percent) + '%')
                            .intersected(inner.adjusted(0, 1, 0, 0));
     const int barEnd = inner.left() + inner.width() * percent / 100; // first column of the ground

@@ -21,10 +21,10 @@ using TGameMove = void (TGame::*)(TObject*, TShiftState, int, int);
 using TDialogMove = void (TNGForm::*)(TObject*, TShiftState, int, int);
 
 TMove OverGame(TGameMove handler) {
-    return [handler] { (Game->*handler)(Game, {}, 1, 1); };
+    return [handler] { (Game->*handler)(Game->Widget(), {}, 1, 1); };
 }
 TMove OverDialog(TDialogMove handler) {
-    return [handler] { (NGForm->*handler)(NGForm, {}, 1, 1); };
+    return [handler] { (NGForm->*handler)(NGForm->Widget(), {}, 1, 1); };
 }
 
 // What no handler writes, so that every entry it leaves alone is seen.
@@ -145,7 +145,7 @@ void HintCatalogue::hints() {
         const TColor leftColour = clearsFirst ? clWhite : kOldColour;
         QCOMPARE(hintColors[i], i == 0 ? colour : leftColour);
     }
-    QVERIFY(!hint->Visible()); // setters only fill the buffer
+    QVERIFY(!hint->Showing()); // setters only fill the buffer
 }
 
 void HintCatalogue::everyHintIsDrawnInOneFont_data() { hints_data(); }
@@ -153,7 +153,7 @@ void HintCatalogue::everyHintIsDrawnInOneFont_data() { hints_data(); }
 // A letter missing from the font would be taken from another one, mixing two fonts in a line.
 void HintCatalogue::everyHintIsDrawnInOneFont() {
     QFETCH(QStringList, lines);
-    const QFont font = hint->Label1->font();
+    const QFont font = hint->Label1->Widget()->font();
     QVERIFY(QFontInfo(font).family().startsWith("URW Gothic"));
     const QRawFont raw = QRawFont::fromFont(font);
     QCOMPARE(raw.familyName().toLower(), QString("urw gothic"));
@@ -171,27 +171,27 @@ void HintCatalogue::everyHintIsDrawnInOneFont() {
 }
 
 void HintCatalogue::movingOntoAnotherHintReplacesIt() {
-    Game->Image1MouseMove(Game, {}, 5, 5);
-    Game->Label5MouseMove(Game, {}, 5, 5);
+    Game->Image1MouseMove(Game->Widget(), {}, 5, 5);
+    Game->Label5MouseMove(Game->Widget(), {}, 5, 5);
     QCOMPARE(hintLines[0], QString("Удача."));
     QCOMPARE(hintLines[3], QString());
-    Game->Button1MouseMove(Game, {}, 5, 5);
+    Game->Button1MouseMove(Game->Widget(), {}, 5, 5);
     QCOMPARE(hintLines[0], QString("Жми сюды, чтобы начать драку"));
     QCOMPARE(hintLines[1], QString());
     QCOMPARE(hintColors[0], clWhite);
 }
 
 void HintCatalogue::sheetLabelsOverwriteWithoutClearing() {
-    Game->Label1MouseMove(Game, {}, 5, 5);
-    Game->Label2MouseMove(Game, {}, 5, 5);
+    Game->Label1MouseMove(Game->Widget(), {}, 5, 5);
+    Game->Label2MouseMove(Game->Widget(), {}, 5, 5);
     QCOMPARE(hintLines[0], QString("Ловкость."));
     QCOMPARE(hintLines[3], QString("Скорость и уворачиваемость"));
     QCOMPARE(hintLines[4], OldLine(4));
     QCOMPARE(hintColors[1], kOldColour);
 
     ClearHint();
-    Game->Image1MouseMove(Game, {}, 5, 5);
-    Game->Label1MouseMove(Game, {}, 5, 5); // red map hint under it: line 1 turns aqua
+    Game->Image1MouseMove(Game->Widget(), {}, 5, 5);
+    Game->Label1MouseMove(Game->Widget(), {}, 5, 5); // red map hint under it: line 1 turns aqua
     for (int i = 0; i < 4; ++i)
         QCOMPARE(hintLines[i], kStrength[i]); // all four overwritten
     QCOMPARE(hintColors[0], clAqua);
@@ -218,19 +218,20 @@ void HintCatalogue::dialogMovesReachTheirHandlers() {
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(QString, firstLine);
-    const QHash<QString, QWidget*> controls = {{"RadioButton1", NGForm->RadioButton1},
-                                               {"RadioButton2", NGForm->RadioButton2},
-                                               {"RadioButton3", NGForm->RadioButton3},
-                                               {"RadioButton4", NGForm->RadioButton4},
-                                               {"Label1", NGForm->Label1},
-                                               {"Button1", NGForm->Button1},
-                                               {"GroupBox1", NGForm->GroupBox1},
-                                               {"NGForm", NGForm},
-                                               {"Edit1", NGForm->Edit1},
-                                               {"Memo1", NGForm->Memo1}};
+    const QHash<QString, QWidget*> controls = {{"RadioButton1", NGForm->RadioButton1->Widget()},
+                                               {"RadioButton2", NGForm->RadioButton2->Widget()},
+                                               {"RadioButton3", NGForm->RadioButton3->Widget()},
+                                               {"RadioButton4", NGForm->RadioButton4->Widget()},
+                                               {"Label1", NGForm->Label1->Widget()},
+                                               {"Button1", NGForm->Button1->Widget()},
+                                               {"GroupBox1", NGForm->GroupBox1->Widget()},
+                                               {"NGForm", NGForm->Widget()},
+                                               {"Edit1", NGForm->Edit1->Widget()},
+                                               {"Memo1", NGForm->Memo1->Widget()}};
     NGForm->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(NGForm));
-    QTest::mouseMove(NGForm, QPoint(415, 190)); // a known start, so that the next move is one
+    QVERIFY(QTest::qWaitForWindowExposed(NGForm->Widget()));
+    QTest::mouseMove(NGForm->Widget(),
+                     QPoint(415, 190)); // a known start, so that the next move is one
     FillWithOldHint();
 
     QTest::mouseMove(controls[control], at);
@@ -240,40 +241,40 @@ void HintCatalogue::dialogMovesReachTheirHandlers() {
 
 void HintCatalogue::gameWindowBackgroundWithdrawsTheHint() {
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
-    QTest::mouseMove(Game->PageControl1, QPoint(200, 300));
-    Game->Button3MouseMove(Game, {}, 1, 1);
-    QTest::mouseMove(Game, QPoint(100, Game->PageControl1->Height() + 5)); // below the pages
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
+    QTest::mouseMove(Game->PageControl1->Widget(), QPoint(200, 300));
+    Game->Button3MouseMove(Game->Widget(), {}, 1, 1);
+    QTest::mouseMove(Game->Widget(),
+                     QPoint(100, Game->PageControl1->Height() + 5)); // below the pages
     QCOMPARE(hintLines[0], QString());
 }
 
 // The panel and its notice have no handler: the map hint stays and opens over them.
 void HintCatalogue::mapHintStaysPendingOverThePanelBelow() {
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
     Game->PageControl1->SetActivePageIndex(0);
-    QTest::mouseMove(Game->PageControl1, QPoint(200, 200));
-    Game->Image1MouseMove(Game, {}, 200, 399); // leaving the map downward
-    QTest::mouseMove(Game->Panel1, QPoint(300, 60));
-    QTest::mouseMove(Game->Label43, QPoint(10, 5));
+    QTest::mouseMove(Game->PageControl1->Widget(), QPoint(200, 200));
+    Game->Image1MouseMove(Game->Widget(), {}, 200, 399); // leaving the map downward
+    QTest::mouseMove(Game->Panel1->Widget(), QPoint(300, 60));
+    QTest::mouseMove(Game->Label43->Widget(), QPoint(10, 5));
     QCOMPARE(hintLines[0], kMap[0]);
 
-    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
-    QCOMPARE(hint->pos(), QCursor::pos());
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
+    QCOMPARE(hint->Widget()->pos(), QCursor::pos());
     QCOMPARE(hint->Label1->Caption(), kMap[0]);
-    QCOMPARE(hint->Label1->palette().color(QPalette::WindowText), ToQColor(clRed));
+    QCOMPARE(hint->Label1->Widget()->palette().color(QPalette::WindowText), ToQColor(clRed));
     QCOMPARE(hint->ClientHeight(), 84);
 }
 
 void HintCatalogue::confirmingWithdrawsThePendingHint() {
-    const player pristine = hero;
+    const KeptHero pristine;
     MessageSeam messages;
-    NGForm->RadioButton1Click(NGForm->RadioButton1);
-    NGForm->Button1MouseMove(NGForm, {}, 1, 1);
-    NGForm->Button1Click(NGForm->Button1);
+    NGForm->RadioButton1Click(NGForm->RadioButton1->Widget());
+    NGForm->Button1MouseMove(NGForm->Widget(), {}, 1, 1);
+    NGForm->Button1Click(NGForm->Button1->Widget());
     QVERIFY(messages.texts.isEmpty());
     QCOMPARE(hintLines, THintLines{});
-    hero = pristine;
 }
 
 GRIM_TEST_MAIN(HintCatalogue)

@@ -24,7 +24,7 @@ void HintKeyboard::initTestCase() {
     BuildForms();
     MenuForm->Show();
     NGForm->Show();
-    QTRY_VERIFY(NGForm->isActiveWindow());
+    QTRY_VERIFY(NGForm->Widget()->isActiveWindow());
 }
 
 void HintKeyboard::clickAfterAHintClosedEarlyGivesTheKeys_data() {
@@ -39,9 +39,9 @@ void HintKeyboard::clickAfterAHintClosedEarlyGivesTheKeys_data() {
 void HintKeyboard::clickAfterAHintClosedEarlyGivesTheKeys() {
     QFETCH(int, passesBeforeClose);
     QFETCH(bool, clicked);
-    NGForm->Edit1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), NGForm->Edit1);
-    NGForm->Memo1->setFocus(); // somewhere else, for the click to move it
+    NGForm->Edit1->Widget()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), NGForm->Edit1->Widget());
+    NGForm->Memo1->Widget()->setFocus(); // somewhere else, for the click to move it
     SetHint(nameHint);
     ShowHintWindow(hintLines, hintColors);
     for (int pass = 0; pass < passesBeforeClose; ++pass)
@@ -49,19 +49,21 @@ void HintKeyboard::clickAfterAHintClosedEarlyGivesTheKeys() {
     hint->Close();
     ClearHint();
     QTest::qWait(50);
-    QVERIFY(QApplication::activeWindow() != hint);
-    NGForm->Edit1->clear();
-    QWidget* typedInto = NGForm->Memo1;
+    QVERIFY(QApplication::activeWindow() != hint->Widget());
+    NGForm->Edit1->Widget()->clear();
+    QWidget* typedInto = NGForm->Memo1->Widget();
     if (clicked) {
-        QTest::mouseClick(NGForm->windowHandle(), Qt::LeftButton, {},
-                          NGForm->Edit1->mapTo(NGForm, QPoint(5, 5)));
-        typedInto = NGForm->Edit1;
+        QTest::mouseClick(NGForm->Widget()->windowHandle(), Qt::LeftButton, {},
+                          NGForm->Edit1->Widget()->mapTo(NGForm->Widget(), QPoint(5, 5)));
+        typedInto = NGForm->Edit1->Widget();
     }
-    QTRY_VERIFY(NGForm->isActiveWindow());
+    QTRY_VERIFY(NGForm->Widget()->isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), typedInto);
     QTest::keyClick(static_cast<QWindow*>(nullptr), Qt::Key_X); // to the window with the keys
-    if (clicked) QCOMPARE(NGForm->Edit1->Text(), QString("x"));
-    else QVERIFY(NGForm->Memo1->Text().endsWith('x'));
+    if (clicked)
+        QCOMPARE(NGForm->Edit1->Text(), QString("x"));
+    else
+        QVERIFY(NGForm->Memo1->Text().endsWith('x'));
 }
 
 GRIM_TEST_MAIN(HintKeyboard)

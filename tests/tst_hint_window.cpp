@@ -29,7 +29,9 @@ THintColors ColoursWithFirst(TColor first) {
     return colors;
 }
 
-QColor FontColour(const TLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor FontColour(const TLabel* label) {
+    return label->Widget()->palette().color(QPalette::WindowText);
+}
 
 const QStringList kTenLines = {
     "Первая строка подсказки", "2", "три",     "Четвёртая", "5 пять", "шестая",
@@ -94,7 +96,8 @@ void HintWindow::init() {
     CursorSeam cursor;
     cursor.at = {50, 60};
     ShowHintWindow(LinesOf(kTenLines), ColoursWithFirst(clRed));
-    QCOMPARE(hint->pos(), QPoint(50, 60)); // also at the very first showing: never centred
+    QCOMPARE(hint->Widget()->pos(),
+             QPoint(50, 60)); // also at the very first showing: never centred
     hint->Close();
     ClearHint();
 }
@@ -129,12 +132,12 @@ void HintWindow::layout() {
 
     ShowHintWindow(lines, ColoursWithFirst(firstColour));
 
-    const QFontMetrics metrics(hint->Label1->font());
+    const QFontMetrics metrics(hint->Label1->Widget()->font());
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    QVERIFY(hint->Visible());
-    QCOMPARE(hint->pos(), QPoint(123, 77));
+    QVERIFY(hint->Showing());
+    QCOMPARE(hint->Widget()->pos(), QPoint(123, 77));
     QCOMPARE(hint->ClientHeight(), clientHeight);
     QCOMPARE(hint->ClientWidth(), widest + 16);
     const auto labels = hint->Labels();
@@ -169,8 +172,8 @@ void HintWindow::emptyFirstLineOnlyNarrowsTheWindow() {
 
     QCOMPARE(hint->ClientWidth(), 20);
     QCOMPARE(hint->ClientHeight(), height);
-    QVERIFY(!hint->Visible());
-    QCOMPARE(hint->pos(), QPoint(200, 150));
+    QVERIFY(!hint->Showing());
+    QCOMPARE(hint->Widget()->pos(), QPoint(200, 150));
     QCOMPARE(cursor.reads, 0);
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(hint->Labels()[i]->Caption(), captions[i]);
@@ -184,21 +187,22 @@ void HintWindow::cornerStaysAtTheCursorPastTheScreenEdge() {
     CursorSeam cursor;
     cursor.at = {screen.right() - 10, screen.bottom() - 5};
     ShowHintWindow(LinesOf(kMapHint), ColoursWithFirst(clRed));
-    QVERIFY(QTest::qWaitForWindowExposed(hint));
-    QCOMPARE(hint->windowHandle()->position(), QPoint(screen.right() - 10, screen.bottom() - 5));
-    QVERIFY(!screen.contains(hint->geometry()));
+    QVERIFY(QTest::qWaitForWindowExposed(hint->Widget()));
+    QCOMPARE(hint->Widget()->windowHandle()->position(),
+             QPoint(screen.right() - 10, screen.bottom() - 5));
+    QVERIFY(!screen.contains(hint->Widget()->geometry()));
 }
 
 void HintWindow::windowIsBorderlessOnTopAndActive() {
     CursorSeam cursor;
     NGForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(NGForm));
+    QVERIFY(QTest::qWaitForWindowActive(NGForm->Widget()));
     ShowHintWindow(LinesOf({"Маг."}), ColoursWithFirst(clAqua));
-    QVERIFY(QTest::qWaitForWindowActive(hint));
-    QVERIFY(hint->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(hint->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(hint->frameGeometry(), hint->geometry());
-    QCOMPARE(hint->palette().color(QPalette::Window), QColor(Qt::black));
+    QVERIFY(QTest::qWaitForWindowActive(hint->Widget()));
+    QVERIFY(hint->Widget()->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(hint->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(hint->Widget()->frameGeometry(), hint->Widget()->geometry());
+    QCOMPARE(hint->Widget()->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 void HintWindow::restingCursorOpensThePendingHint_data() {
@@ -212,14 +216,14 @@ void HintWindow::restingCursorOpensThePendingHint() {
     CursorSeam cursor;
     cursor.at = {300, 200};
     tick(); // nothing pending: only remembers where the cursor is
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     tick();
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
 
     SetPendingHint(kMapHint, clRed);
     tick();
-    QVERIFY(hint->Visible());
-    QCOMPARE(hint->pos(), QPoint(300, 200));
+    QVERIFY(hint->Showing());
+    QCOMPARE(hint->Widget()->pos(), QPoint(300, 200));
     QCOMPARE(hint->Label1->Caption(), kMapHint[0]);
     QCOMPARE(hint->Label4->Caption(), kMapHint[3]);
     QCOMPARE(FontColour(hint->Label1), ToQColor(clRed));
@@ -237,11 +241,11 @@ void HintWindow::movedCursorWaitsForTheNextTick() {
     for (const TPoint moved : {TPoint{301, 200}, TPoint{301, 199}}) { // x alone, then y alone
         cursor.at = moved;
         tick();
-        QVERIFY(!hint->Visible());
+        QVERIFY(!hint->Showing());
     }
     tick();
-    QVERIFY(hint->Visible());
-    QCOMPARE(hint->pos(), QPoint(301, 199));
+    QVERIFY(hint->Showing());
+    QCOMPARE(hint->Widget()->pos(), QPoint(301, 199));
 }
 
 void HintWindow::secondReadingIsRemembered_data() {
@@ -262,14 +266,14 @@ void HintWindow::secondReadingIsRemembered() {
     cursor.readings = {{500, 500}, {500, 500}, first, second};
     tick(); // moved since any earlier tick
     QCOMPARE(cursor.reads, 2);
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     tick(); // reads first, then second
     QCOMPARE(cursor.reads, 4);
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
 
     cursor.at = restsAtSecondReading ? second : first;
     tick();
-    QCOMPARE(hint->Visible(), restsAtSecondReading);
+    QCOMPARE(hint->Showing(), restsAtSecondReading);
 }
 
 void HintWindow::eachTimerRemembersItsOwnPosition() {
@@ -284,7 +288,7 @@ void HintWindow::eachTimerRemembersItsOwnPosition() {
         SetPendingHint({"Маг."}, clAqua);
         cursor.at = {100, 100};
         opens();
-        QVERIFY(hint->Visible());
+        QVERIFY(hint->Showing());
         hint->Close();
     }
 }
@@ -295,8 +299,8 @@ void HintWindow::openWindowKeepsItsTextAndDoesNotReopen() {
     SetPendingHint(kMapHint, clRed);
     kGameTick();
     kGameTick();
-    QVERIFY(hint->Visible());
-    const QSize size = hint->size();
+    QVERIFY(hint->Showing());
+    const QSize size = hint->Widget()->size();
     cursor.reads = 0;
 
     SetPendingHint({"Жми сюды, чтобы начать драку"}, clWhite);
@@ -304,13 +308,13 @@ void HintWindow::openWindowKeepsItsTextAndDoesNotReopen() {
     kDialogTick();
     kGameTick();
     QCOMPARE(hint->Label1->Caption(), kMapHint[0]);
-    QCOMPARE(hint->size(), size);
+    QCOMPARE(hint->Widget()->size(), size);
     QCOMPARE(cursor.reads, 6); // the ticks still read the cursor twice
 
-    hint->Label1Click(hint->Label1);
+    hint->Label1Click(hint->Label1->Widget());
     kGameTick();
     kDialogTick();
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
 }
 
 void HintWindow::timersTickEveryHalfSecond() {
@@ -318,8 +322,8 @@ void HintWindow::timersTickEveryHalfSecond() {
         QCOMPARE(timer->Interval(), 500);
         QVERIFY(timer->Enabled());
     }
-    QCOMPARE(Game->Timer2->parent(), Game);
-    QCOMPARE(NGForm->Timer1->parent(), NGForm);
+    QCOMPARE(Game->Timer2->parent(), Game->Widget());
+    QCOMPARE(NGForm->Timer1->parent(), NGForm->Widget());
 }
 
 void HintWindow::clickClosesAndEmpties_data() {
@@ -336,15 +340,15 @@ void HintWindow::clickClosesAndEmpties() {
     CursorSeam cursor;
     cursor.at = {120, 130};
     NGForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(NGForm));
+    QVERIFY(QTest::qWaitForWindowActive(NGForm->Widget()));
     ShowHintWindow(LinesOf(kMapHint), ColoursWithFirst(clRed));
-    QVERIFY(QTest::qWaitForWindowExposed(hint));
+    QVERIFY(QTest::qWaitForWindowExposed(hint->Widget()));
     if (at.x() < 0) at.setX(hint->ClientWidth() / 2);
     SetPendingHint({"Паладин.", "Достаточно силен."}, clAqua); // set while open: discarded too
 
-    QTest::mouseClick(hint->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(hint->Widget()->windowHandle(), Qt::LeftButton, {}, at);
 
-    QVERIFY(!hint->Visible());
+    QVERIFY(!hint->Showing());
     QCOMPARE(hintLines, THintLines{});
     QCOMPARE(hintColors, ColoursWithFirst(clWhite));
 }
@@ -352,14 +356,14 @@ void HintWindow::clickClosesAndEmpties() {
 void HintWindow::activatingAnotherWindowClosesAndEmpties() {
     CursorSeam cursor;
     NGForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(NGForm));
+    QVERIFY(QTest::qWaitForWindowActive(NGForm->Widget()));
     SetPendingHint({"Маг.", "Хорошо владеет магией,"}, clAqua);
     ShowHintWindow(hintLines, hintColors);
-    QVERIFY(QTest::qWaitForWindowActive(hint));
+    QVERIFY(QTest::qWaitForWindowActive(hint->Widget()));
     QVERIFY(!hintLines[0].isEmpty());
 
-    NGForm->activateWindow();
-    QTRY_VERIFY(!hint->Visible());
+    NGForm->Widget()->activateWindow();
+    QTRY_VERIFY(!hint->Showing());
     QCOMPARE(hintLines, THintLines{});
     QCOMPARE(hintColors, ColoursWithFirst(clWhite));
 }
@@ -371,19 +375,19 @@ void HintWindow::keysGoToTheOpenHint() {
     CursorSeam cursor;
     Game->Show();
     Game->SetFocus();
-    QVERIFY(QTest::qWaitForWindowActive(Game));
+    QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QCOMPARE(gameKeyDowns, 1);
 
     ShowHintWindow(LinesOf({"Карта игрового мира."}), ColoursWithFirst(clRed));
-    QVERIFY(QTest::qWaitForWindowActive(hint));
+    QVERIFY(QTest::qWaitForWindowActive(hint->Widget()));
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left);
     QCOMPARE(gameKeyDowns, 1);
-    QVERIFY(hint->Visible());
+    QVERIFY(hint->Showing());
 
-    QTest::mouseClick(hint->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
-    QVERIFY(QTest::qWaitForWindowActive(Game)); // the closed hint hands the keyboard back
+    QTest::mouseClick(hint->Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+    QVERIFY(QTest::qWaitForWindowActive(Game->Widget())); // the closed hint hands the keyboard back
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     Game->OnKeyDown = gameKeys;
     QCOMPARE(gameKeyDowns, 2);
@@ -394,23 +398,23 @@ void HintWindow::realCursorRestingOverTheModalDialog() {
     const QStringList elf = {"Эльф.", "Ловкое создание к тому", " же владеющее магией."};
     QTimer::singleShot(0, [&] {
         [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(NGForm));
-            QTest::mouseMove(NGForm->RadioButton3, QPoint(30, 8));
+            QVERIFY(QTest::qWaitForWindowExposed(NGForm->Widget()));
+            QTest::mouseMove(NGForm->RadioButton3->Widget(), QPoint(30, 8));
             QCOMPARE(hintLines[0], elf[0]);
-            QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
-            QCOMPARE(hint->pos(), QCursor::pos());
+            QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
+            QCOMPARE(hint->Widget()->pos(), QCursor::pos());
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(hint->Labels()[i]->Caption(), elf[i]);
             QVERIFY(!hint->Label4->Visible());
             QCOMPARE(hint->ClientHeight(), 64);
             QCOMPARE(FontColour(hint->Label1), ToQColor(clAqua));
-            QVERIFY(QTest::qWaitForWindowActive(hint));
+            QVERIFY(QTest::qWaitForWindowActive(hint->Widget()));
 
-            QTest::mouseClick(hint->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
-            QVERIFY(!hint->Visible());
+            QTest::mouseClick(hint->Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+            QVERIFY(!hint->Showing());
             QVERIFY(hintLines[0].isEmpty());
             QTest::qWait(1200); // at rest, but nothing pending
-            QVERIFY(!hint->Visible());
+            QVERIFY(!hint->Showing());
         }();
         NGForm->Close();
     });
@@ -435,9 +439,9 @@ void HintWindow::screenshots() {
     CursorSeam cursor;
     cursor.at = {40, 40};
     ShowHintWindow(LinesOf(texts), ColoursWithFirst(firstColour));
-    QVERIFY(QTest::qWaitForWindowExposed(hint));
-    const QImage picture = hint->grab().toImage();
-    QCOMPARE(picture.size(), hint->size());
+    QVERIFY(QTest::qWaitForWindowExposed(hint->Widget()));
+    const QImage picture = hint->Widget()->grab().toImage();
+    QCOMPARE(picture.size(), hint->Widget()->size());
     // Black all round: no line reaches the window's edge.
     for (int x = 0; x < picture.width(); ++x) {
         QCOMPARE(picture.pixelColor(x, 0), QColor(Qt::black));
@@ -447,7 +451,7 @@ void HintWindow::screenshots() {
         QCOMPARE(picture.pixelColor(0, y), QColor(Qt::black));
         QCOMPARE(picture.pixelColor(picture.width() - 1, y), QColor(Qt::black));
     }
-    QVERIFY(QFile::exists(SaveScreenshot(hint, QTest::currentDataTag())));
+    QVERIFY(QFile::exists(SaveScreenshot(hint->Widget(), QTest::currentDataTag())));
 }
 
 GRIM_TEST_MAIN(HintWindow)

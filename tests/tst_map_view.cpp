@@ -35,7 +35,7 @@ private slots:
     void frameSurvivesRepaints();
 
 private:
-    const player pristine = hero;
+    const KeptHero pristine;
     TBitmap initialSprite;
 };
 
@@ -45,7 +45,7 @@ void MapView::initTestCase() {
 }
 
 void MapView::init() {
-    hero = pristine;
+    pristine.Restore();
     hero.sprites[0]->Assign(&initialSprite);
 }
 
@@ -146,14 +146,14 @@ void MapView::timer3RedrawsEveryTwoSeconds() {
 void MapView::frameSurvivesRepaints() {
     Game->PageControl1->SetActivePageIndex(0);
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
     hero.x = 120;
     hero.y = 10;
     DrawMap();
-    Game->repaint();
+    Game->Widget()->repaint();
     QVERIFY(!Differs(ShownMapFrame(), ExpectedMapFrame()));
-    const QImage window = Game->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = Game->Image1->mapTo(Game, QPoint(0, 0));
+    const QImage window = Game->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = Game->Image1->Widget()->mapTo(Game->Widget(), QPoint(0, 0));
     QVERIFY(!Differs(window.copy(QRect(origin, QSize(400, 400))), ExpectedMapFrame()));
 }
 

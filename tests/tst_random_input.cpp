@@ -185,7 +185,7 @@ Player::Player(const Episode& e) : episode(e) {
 void Player::Watch() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            auto* control = dynamic_cast<TControl*>(widget);
+            TControl* control = TControl::Of(widget);
             if (!control || !control->OnClick) continue;
             control->OnClick = [this, widget, handler = control->OnClick](TObject* sender) {
                 if (!widget->isVisible())
@@ -199,11 +199,11 @@ void Player::Watch() {
 
 // What the rules need to know of a click just handled.
 void Player::Handled(const QWidget* control) {
-    if (control == Game->Button1) nameAtFightStart = hero.name;
-    if (control == NGForm->Button1) confirmed = confirmed || Game->isVisible();
+    if (control == Game->Button1->Widget()) nameAtFightStart = hero.name;
+    if (control == NGForm->Button1->Widget()) confirmed = confirmed || Game->Showing();
     for (const TRadioButton* radio :
          {NGForm->RadioButton1, NGForm->RadioButton2, NGForm->RadioButton3, NGForm->RadioButton4})
-        classChosen = classChosen || control == radio;
+        classChosen = classChosen || control == radio->Widget();
 }
 
 bool Player::eventFilter(QObject* watched, QEvent* e) {
@@ -305,7 +305,7 @@ void Player::ClickSomething() {
                 tabs.append({tabBar, i});
         } else if (qobject_cast<QAbstractButton*>(widget)) {
             // Leaving the game is a rare choice.
-            if (widget != MenuForm->Button4 || Chance(0.02)) buttons << widget;
+            if (widget != MenuForm->Button4->Widget() || Chance(0.02)) buttons << widget;
         } else {
             others << widget;
         }
@@ -337,15 +337,15 @@ void Player::ClickAgain() {
 // A player who plays goes to the fight page and clicks its buttons, mostly "КОЦАТЬ!".
 void Player::Fight() {
     TGame* g = Game;
-    if (!g->isActiveWindow()) return ClickSomething();
+    if (!g->Widget()->isActiveWindow()) return ClickSomething();
     if (g->PageControl1->ActivePage() != g->TabSheet5)
         return Click(g->PageControl1->Tabs(), g->PageControl1->Tabs()->tabRect(4).center());
     QList<QWidget*> shown;
-    for (QWidget* button : {g->Button1, g->Button2, g->Button6})
+    for (QWidget* button : {g->Button1->Widget(), g->Button2->Widget(), g->Button6->Widget()})
         if (button->isVisible()) shown << button;
-    if (g->Button5->isVisible() && Chance(0.03)) shown = {g->Button5};
+    if (g->Button5->Showing() && Chance(0.03)) shown = {g->Button5->Widget()};
     if (shown.isEmpty()) return;
-    if (shown.front() == g->Button1) fightStreak = Draw(200);
+    if (shown.front() == g->Button1->Widget()) fightStreak = Draw(200);
     Click(shown.front(), shown.front()->rect().center());
 }
 
@@ -433,8 +433,8 @@ void Player::MovePointer() {
                 if (widget->isVisible()) shown << widget;
         }
     QPointer<QWidget> over =
-        Game->TabSheet3->isVisible() && Chance(0.3) ? Game->TabSheet3 : Pick(shown);
-    const int moves = over == Game->TabSheet3 ? 50 + Draw(400) : 1 + Draw(5);
+        Game->TabSheet3->Showing() && Chance(0.3) ? Game->TabSheet3->Widget() : Pick(shown);
+    const int moves = over == Game->TabSheet3->Widget() ? 50 + Draw(400) : 1 + Draw(5);
     Trace(QString("%1 moves over %2").arg(moves).arg(Named(over)));
     for (int i = 0; i < moves && over && over->isVisible(); ++i)
         QTest::mouseMove(over, {Draw(over->width()), Draw(over->height())});
@@ -443,7 +443,7 @@ void Player::MovePointer() {
 // Into whatever holds the keyboard; in the new-character dialog mostly the name field. Typed
 // characters go key by key; those no key types (control characters) are pasted.
 void Player::TypeName() {
-    if (NGForm->isActiveWindow() && Chance(0.7)) Click(NGForm->Edit1, {5, 5});
+    if (NGForm->Widget()->isActiveWindow() && Chance(0.7)) Click(NGForm->Edit1->Widget(), {5, 5});
     const Key selectAll{Qt::Key_A, "\x01"};
     if (Chance(0.5)) Tap(selectAll, Qt::ControlModifier);
     const QString name = Pick(names);
@@ -475,7 +475,7 @@ void Player::CloseWindow() {
     if (shown.isEmpty()) return;
     QWidget* window = Pick(shown);
     // Closing the menu ends the game: a rare choice.
-    if (window == MenuForm && !Chance(0.02)) return;
+    if (window == MenuForm->Widget() && !Chance(0.02)) return;
     Trace("close box of «" + window->windowTitle() + "»");
     window->windowHandle()->close();
 }
@@ -503,8 +503,9 @@ void Player::Check() {
     CheckFightPage();
     CheckPlainText();
     const TTabSheet* page = Game->PageControl1->ActivePage();
-    Expect(page->Visible() && !page->isHidden(),
-           QString("the selected page «%1» has its pane hidden").arg(page->windowTitle()));
+    Expect(
+        page->Visible() && !page->Widget()->isHidden(),
+        QString("the selected page «%1» has its pane hidden").arg(page->Widget()->windowTitle()));
     Expect(Game->Button3->Visible() != Game->ProgressBar1->Visible(),
            "the town shows both or neither of «Идти работать» and the work bar");
 }
@@ -585,6 +586,7 @@ void Player::CheckPlainText() {
 
 // One episode in this process: start-up as the game does it, then the player.
 int PlayEpisode(int argc, char** argv, const Episode& episode) {
+    InitResources();
     TApplication application(argc, argv);
     if (!spriteLoadFailure.isEmpty()) {
         std::printf("failure: %s\n", qPrintable(spriteLoadFailure));
@@ -691,10 +693,7 @@ int main(int argc, char** argv) {
     // A long run takes as long as its events, not QtTest's five minutes per test function.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
-    TApplication app(argc, argv);
-    app.Initialize();
-    RandomInput test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTests<RandomInput>(argc, argv);
 }
 
 #include "tst_random_input.moc"

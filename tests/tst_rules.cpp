@@ -5,21 +5,11 @@
 
 class Rules : public QObject {
     Q_OBJECT
-    const player pristine = hero;
-
-    static void SetAttributes(int strength, int agility, int vitality, int mind, int luck,
-                              int willpower) {
-        hero.strength = strength;
-        hero.agility = agility;
-        hero.vitality = vitality;
-        hero.mind = mind;
-        hero.luck = luck;
-        hero.willpower = willpower;
-    }
+    const KeptHero pristine;
 
 private slots:
     void initTestCase() { BuildForms(); }
-    void init() { hero = pristine; }
+    void init() { pristine.Restore(); }
 
     void levelTableHoldsSquares();
     void derivedValues_data();
@@ -46,14 +36,13 @@ void Rules::derivedValues_data() {
         "attributes");                       // strength, agility, vitality, mind, luck, willpower
     QTest::addColumn<QList<int>>("derived"); // maxLife, maxMana, lifeRegen, manaRegen, armor,
                                              // damageMin, damageMax, vigor, speed
-    QTest::newRow("warrior") << QList<int>{20, 15, 15, 8, 12, 10}
-                             << QList<int>{300, 80, 1, 1, 3, 1, 3, 150, 22};
-    QTest::newRow("paladin") << QList<int>{15, 15, 12, 13, 13, 12}
-                             << QList<int>{180, 156, 1, 1, 2, 1, 2, 144, 18};
-    QTest::newRow("elf") << QList<int>{12, 20, 13, 15, 8, 12}
-                         << QList<int>{156, 180, 1, 1, 3, 1, 2, 156, 26};
-    QTest::newRow("mage") << QList<int>{12, 15, 10, 20, 8, 15}
-                          << QList<int>{120, 300, 1, 1, 2, 0, 1, 150, 15};
+    for (const THeroClass& c : heroClasses) {
+        const TDerived& d = c.derived;
+        QTest::newRow(c.name.toUtf8().constData())
+            << c.attributes
+            << QList<int>{d.maxLife,   d.maxMana,   d.lifeRegen, d.manaRegen, d.armor,
+                          d.damageMin, d.damageMax, d.vigor,     d.speed};
+    }
     QTest::newRow("truncating") << QList<int>{19, 9, 29, 7, 0, 39}
                                 << QList<int>{551, 273, 2, 3, 3, 0, 1, 1131, 26};
     QTest::newRow("zero") << QList<int>{0, 0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -62,8 +51,7 @@ void Rules::derivedValues_data() {
 void Rules::derivedValues() {
     QFETCH(QList<int>, attributes);
     QFETCH(QList<int>, derived);
-    SetAttributes(attributes[0], attributes[1], attributes[2], attributes[3], attributes[4],
-                  attributes[5]);
+    SetAttributes(attributes);
     hero.Recalculate();
     const QList<int> got{hero.maxLife,   hero.maxMana,   hero.lifeRegen, hero.manaRegen, hero.armor,
                          hero.damageMin, hero.damageMax, hero.vigor,     hero.speed};
@@ -73,7 +61,7 @@ void Rules::derivedValues() {
 }
 
 void Rules::luckChangesNothing() {
-    SetAttributes(20, 15, 15, 8, 12, 10);
+    SetAttributes(heroClasses[0].attributes); // "Воин"
     hero.Recalculate();
     const player before = hero;
     hero.luck = 500;
@@ -106,7 +94,7 @@ void Rules::levelUps() {
     QFETCH(int, levelBefore);
     QFETCH(int, levelAfter);
     QFETCH(int, pointsGained);
-    SetAttributes(20, 15, 15, 8, 12, 10);
+    SetAttributes(heroClasses[0].attributes); // "Воин"
     hero.experience = experience;
     hero.level = levelBefore;
     hero.freePoints = 2;
@@ -121,7 +109,7 @@ void Rules::levelUps() {
 }
 
 void Rules::noLevelLeavesLifeAndMana() {
-    SetAttributes(12, 15, 10, 20, 8, 15);
+    SetAttributes(heroClasses[3].attributes); // "Маг"
     hero.life = 500; // above the maximum after a class change: only regeneration lowers it
     hero.mana = 1;
     hero.Recalculate();

@@ -18,13 +18,13 @@ private slots:
 
 void ScreensFrame::windows() {
     const player before = hero;
-    NGForm->RadioButton1->click();
-    NGForm->Button1->click();
+    NGForm->RadioButton1->Widget()->click();
+    NGForm->Button1->Widget()->click();
     const QList<QPair<QWidget*, QString>> shots{
-        {MenuForm, "menu"},
-        {HelpForm, "help"},
-        {OptionsForm, "options"},
-        {NGForm, "newgame_warrior"},
+        {MenuForm->Widget(), "menu"},
+        {HelpForm->Widget(), "help"},
+        {OptionsForm->Widget(), "options"},
+        {NGForm->Widget(), "newgame_warrior"},
     };
     for (const auto& [widget, name] : shots) {
         widget->show(); // scroll bars and the like settle only on a shown window
@@ -32,10 +32,10 @@ void ScreensFrame::windows() {
         QVERIFY(QFileInfo(SaveScreenshot(widget, name)).size() > 0);
         widget->hide();
     }
-    QVERIFY(QTest::qWaitForWindowExposed(Game));
-    QVERIFY(QFileInfo(SaveScreenshot(Game, "game_town")).size() > 0);
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
+    QVERIFY(QFileInfo(SaveScreenshot(Game->Widget(), "game_town")).size() > 0);
     Game->PageControl1->SetActivePageIndex(3);
-    QVERIFY(QFileInfo(SaveScreenshot(Game, "game_inventory")).size() > 0);
+    QVERIFY(QFileInfo(SaveScreenshot(Game->Widget(), "game_inventory")).size() > 0);
     Game->PageControl1->SetActivePageIndex(2);
     Game->Close();
     hero = before;

@@ -31,21 +31,21 @@ private slots:
 };
 
 void Startup::windowsAreCreatedInOrder() {
-    QCOMPARE(Application->MainForm, MenuForm);
+    QCOMPARE(Application->MainForm->Widget(), MenuForm->Widget());
     const QList<TForm*> forms{MenuForm, Game, NGForm, HelpForm, OptionsForm, hint, Img};
-    QCOMPARE(Application->Forms(), forms);
-    for (QWidget* form : forms) {
+    QVERIFY(Application->Forms() == forms);
+    for (const TForm* form : forms) {
         QVERIFY(form);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!form->Showing());
     }
     QCOMPARE(hintColors[0], clWhite);
 }
 
 void Startup::menuLayout() {
-    QCOMPARE(MenuForm->windowTitle(), QString("Меню"));
+    QCOMPARE(MenuForm->Widget()->windowTitle(), QString("Меню"));
     QCOMPARE(MenuForm->ClientWidth(), 115);
     QCOMPARE(MenuForm->ClientHeight(), 195);
-    const Qt::WindowFlags flags = MenuForm->windowFlags();
+    const Qt::WindowFlags flags = MenuForm->Widget()->windowFlags();
     QVERIFY(flags.testFlag(Qt::Tool));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -54,13 +54,13 @@ void Startup::menuLayout() {
                                   MenuForm->Button3, MenuForm->Button4};
     const QStringList captions{"Новая игра", "Загрузить", "Настройки", "Помощь", "Выход"};
     for (int i = 0; i < buttons.size(); ++i) {
-        QCOMPARE(buttons[i]->geometry(), QRect(16, 16 + 32 * i, 75, 25));
+        QCOMPARE(buttons[i]->Widget()->geometry(), QRect(16, 16 + 32 * i, 75, 25));
         QCOMPARE(buttons[i]->Caption(), captions[i]);
     }
-    QCOMPARE(MenuForm->Button1->nextInFocusChain(), MenuForm->Button2);
-    QCOMPARE(MenuForm->Button2->nextInFocusChain(), MenuForm->Button3);
-    QCOMPARE(MenuForm->Button3->nextInFocusChain(), MenuForm->Button4);
-    QCOMPARE(MenuForm->Button4->nextInFocusChain(), MenuForm->Button5);
+    QCOMPARE(MenuForm->Button1->Widget()->nextInFocusChain(), MenuForm->Button2->Widget());
+    QCOMPARE(MenuForm->Button2->Widget()->nextInFocusChain(), MenuForm->Button3->Widget());
+    QCOMPARE(MenuForm->Button3->Widget()->nextInFocusChain(), MenuForm->Button4->Widget());
+    QCOMPARE(MenuForm->Button4->Widget()->nextInFocusChain(), MenuForm->Button5->Widget());
 }
 
 void Startup::iconHoldsEverySize() {
@@ -87,7 +87,7 @@ void Startup::loadHasNothingToLoad_data() {
 void Startup::loadHasNothingToLoad() {
     QFETCH(bool, gameOpen);
     QFETCH(bool, fighting);
-    const player pristine = hero;
+    const KeptHero pristine;
     if (gameOpen) {
         MakeWarrior();
         hero.name = "Гром";
@@ -96,85 +96,86 @@ void Startup::loadHasNothingToLoad() {
     if (fighting) {
         Game->PageControl1->SetActivePageIndex(4);
         ScriptedRandom rolls({0, 0, 0});
-        Game->Button1->click();
+        Game->Button1->Widget()->click();
     }
     const auto state = [] {
         return QStringList{hero.name, hero.className}
                << QString::number(hero.life) << QString::number(hero.experience)
                << QString::number(hero.copper) << QString::number(enemy.life)
-               << QString::number(Game->Visible()) << QString::number(Game->Button2->Visible())
+               << QString::number(Game->Showing()) << QString::number(Game->Button2->Visible())
                << QString::number(Game->Regenerate->Enabled());
     };
     const QStringList before = state();
     MessageSeam messages;
-    MenuForm->Button2->click();
+    MenuForm->Button2->Widget()->click();
     QCOMPARE(messages.texts, QStringList{"Сохраненок нету - грузить нечего!"});
     QCOMPARE(state(), before);
-    QCOMPARE(Game->Visible(), gameOpen);
+    QCOMPARE(Game->Showing(), gameOpen);
     QCOMPARE(Game->Button2->Visible(), fighting);
-    if (fighting) Game->Button5->click();
+    if (fighting) Game->Button5->Widget()->click();
     Game->PageControl1->SetActivePageIndex(2);
     Game->Close();
-    hero = pristine;
 }
 
 void Startup::dialogsOpenModallyAndClose_data() {
-    QTest::addColumn<QObject*>("menuButton");
-    QTest::addColumn<QObject*>("dialog");
-    QTest::addColumn<QObject*>("closeButton");
+    QTest::addColumn<TControl*>("menuButton");
+    QTest::addColumn<TControl*>("dialog");
+    QTest::addColumn<TControl*>("closeButton");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("closeCaption");
-    QTest::newRow("options") << (QObject*)MenuForm->Button5 << (QObject*)OptionsForm
-                             << (QObject*)OptionsForm->Button1 << "Опции"
+    QTest::newRow("options") << static_cast<TControl*>(MenuForm->Button5)
+                             << static_cast<TControl*>(OptionsForm)
+                             << static_cast<TControl*>(OptionsForm->Button1) << "Опции"
                              << "ОК";
-    QTest::newRow("help") << (QObject*)MenuForm->Button3 << (QObject*)HelpForm
-                          << (QObject*)HelpForm->Button1 << "Помощь"
+    QTest::newRow("help") << static_cast<TControl*>(MenuForm->Button3)
+                          << static_cast<TControl*>(HelpForm)
+                          << static_cast<TControl*>(HelpForm->Button1) << "Помощь"
                           << "OK";
 }
 
 void Startup::dialogsOpenModallyAndClose() {
-    QFETCH(QObject*, menuButton);
-    QFETCH(QObject*, dialog);
-    QFETCH(QObject*, closeButton);
+    QFETCH(TControl*, menuButton);
+    QFETCH(TControl*, dialog);
+    QFETCH(TControl*, closeButton);
     QFETCH(QString, title);
     QFETCH(QString, closeCaption);
-    auto* form = static_cast<TForm*>(qobject_cast<QWidget*>(dialog));
-    auto* close = static_cast<TButton*>(qobject_cast<QPushButton*>(closeButton));
+    auto* form = dynamic_cast<TForm*>(dialog);
+    auto* close = dynamic_cast<TButton*>(closeButton);
     ModalSeam modal;
-    qobject_cast<QPushButton*>(menuButton)->click();
-    QCOMPARE(modal.shown, QList<TForm*>{form});
-    QVERIFY(form->Visible());
-    QCOMPARE(form->windowTitle(), title);
+    dynamic_cast<TButton*>(menuButton)->Widget()->click();
+    QVERIFY(modal.shown == QList<TForm*>{form});
+    QVERIFY(form->Showing());
+    QCOMPARE(form->Widget()->windowTitle(), title);
     QCOMPARE(close->Caption(), closeCaption);
-    close->click();
-    QVERIFY(!form->Visible());
+    close->Widget()->click();
+    QVERIFY(!form->Showing());
 }
 
 void Startup::gameWindowFrame() {
-    QCOMPARE(Game->windowTitle(), QString("Grimhollow"));
-    QCOMPARE(Game->PageControl1->geometry(), QRect(0, 0, 801, 599));
+    QCOMPARE(Game->Widget()->windowTitle(), QString("Grimhollow"));
+    QCOMPARE(Game->PageControl1->Widget()->geometry(), QRect(0, 0, 801, 599));
     QCOMPARE(Game->PageControl1->PageCount(), 5);
     const QStringList captions{"Карта", "Инфо", "Город", "Инвентарь", "Драка"};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(Game->PageControl1->Tabs()->tabText(i), captions[i]);
-    QCOMPARE(Game->PageControl1->ActivePage(), Game->TabSheet3);
+    QCOMPARE(Game->PageControl1->ActivePage()->Widget(), Game->TabSheet3->Widget());
     QCOMPARE(Game->PageControl1->Tabs()->focusPolicy(), Qt::NoFocus);
     QCOMPARE(Game->Label54->Caption(), QString("Типа, пока только меч у вас и все!"));
-    QCOMPARE(Game->Label54->parentWidget(), Game->TabSheet4);
-    QCOMPARE(Game->Label54->pos(), QPoint(96, 48));
-    QCOMPARE(Game->Label43->parentWidget(), Game->Panel1);
-    QCOMPARE(Game->Panel1->geometry(), QRect(0, 400, 401, 113));
+    QCOMPARE(Game->Label54->Widget()->parentWidget(), Game->TabSheet4->Widget());
+    QCOMPARE(Game->Label54->Widget()->pos(), QPoint(96, 48));
+    QCOMPARE(Game->Label43->Widget()->parentWidget(), Game->Panel1->Widget());
+    QCOMPARE(Game->Panel1->Widget()->geometry(), QRect(0, 400, 401, 113));
     QCOMPARE(OptionsForm->Label1->Caption(), QString("Пока ничего нет!"));
-    QCOMPARE(OptionsForm->Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QCOMPARE(OptionsForm->Label1->font().pixelSize(), 32);
+    QCOMPARE(OptionsForm->Label1->Widget()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(OptionsForm->Label1->Widget()->font().pixelSize(), 32);
     QCOMPARE(HelpForm->Memo1->Lines().size(), 2);
 }
 
 void Startup::closingAWindowOnlyHidesIt() {
     Game->Show();
-    QVERIFY(Game->Visible());
+    QVERIFY(Game->Showing());
     Game->Close();
-    QVERIFY(!Game->Visible());
+    QVERIFY(!Game->Showing());
     QVERIFY(!Application->Terminated());
     QVERIFY(Game->Regenerate->Enabled());
 }
@@ -187,10 +188,10 @@ void Startup::regenerationTicksDuringARealModalDialog() {
     int lifeSeen = 0;
     QTimer::singleShot(5300, [&] {
         lifeSeen = hero.life;
-        HelpForm->Button1->click();
+        HelpForm->Button1->Widget()->click();
     });
     HelpForm->ShowModal(); // blocks until the button above closes it
-    QVERIFY(!HelpForm->Visible());
+    QVERIFY(!HelpForm->Showing());
     QCOMPARE(lifeSeen, 54);
     hero = before;
 }
@@ -201,7 +202,7 @@ void Startup::closingTheMenuEndsTheProgram() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible()) visibleAtStart << w->windowTitle();
         Game->Show();
-        MenuForm->close(); // its close box
+        MenuForm->Widget()->close(); // its close box
     });
     QCOMPARE(Application->Run(), 0);
     QCOMPARE(visibleAtStart, QStringList{"Меню"});

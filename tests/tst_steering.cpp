@@ -69,7 +69,7 @@ private slots:
     void screenshots();
 
 private:
-    const player pristine = hero;
+    const KeptHero pristine;
     TBitmap initialSprite;
 };
 
@@ -79,16 +79,16 @@ void Steering::initTestCase() {
 }
 
 void Steering::init() {
-    hero = pristine;
+    pristine.Restore();
     hero.sprites[0]->Assign(&initialSprite);
     hero.speed = 22;
     ClearHint();
     Game->Timer4->SetEnabled(false);
     Game->PageControl1->SetActivePageIndex(0);
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Game));
-    QTest::mouseClick(Game->Image1, Qt::LeftButton, {}, QPoint(300, 300)); // to steer
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
+    QTest::mouseClick(Game->Image1->Widget(), Qt::LeftButton, {}, QPoint(300, 300)); // to steer
+    QCOMPARE(QApplication::focusWidget(), Game->Widget());
 }
 
 void Steering::turns_data() {
@@ -228,7 +228,7 @@ void Steering::keysOnOtherPagesRedrawButDoNotMove() {
     hero.y = 50;
     DrawMap();
     Game->PageControl1->Tabs()->setCurrentIndex(page); // the tabs never take the keyboard
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QCOMPARE(QApplication::focusWidget(), Game->Widget());
     hero.x = 80; // not drawn yet
     hintLines[0] = "Пустырь";
     QVERIFY(!ShowsTheHero());
@@ -312,25 +312,26 @@ void Steering::losingActivationEndsTheBackwardWalk() {
         QApplication::setActiveWindow(nullptr);
     } else {
         MenuForm->Show();
-        QVERIFY(QTest::qWaitForWindowActive(MenuForm));
+        QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
     }
-    QVERIFY(!Game->isActiveWindow());
+    QVERIFY(!Game->Widget()->isActiveWindow());
     QVERIFY(!Game->Timer4->Enabled());
-    if (toAnotherProgram) QApplication::setActiveWindow(Game); // back from the other program
+    if (toAnotherProgram)
+        QApplication::setActiveWindow(Game->Widget()); // back from the other program
 }
 
 void Steering::clickedButtonKeepsTheKeysUntilTheMapIsClicked() {
     auto* button = new TButton(
         Game->TabSheet1, {.Left = 450, .Top = 10, .Width = 75, .Height = 25, .Caption = "Кнопка"});
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), button->Widget());
     Click(Qt::Key_D);
     Click(Qt::Key_W);
     QCOMPARE(hero.heading, 0);
     QCOMPARE(hero.x, 0.0);
 
-    QTest::mouseClick(Game->Image1, Qt::LeftButton, {}, QPoint(200, 200));
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QTest::mouseClick(Game->Image1->Widget(), Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(QApplication::focusWidget(), Game->Widget());
     Click(Qt::Key_D);
     QCOMPARE(hero.heading, 1);
     delete button;
@@ -340,10 +341,10 @@ void Steering::clickedButtonKeepsTheKeysUntilTheMapIsClicked() {
 // page, which has no control to take it, keeps it after the switch, until the map is clicked.
 void Steering::leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages() {
     Game->PageControl1->Tabs()->setCurrentIndex(2);
-    Game->Button3->setFocus();
-    QCOMPARE(QApplication::focusWidget(), Game->Button3);
+    Game->Button3->Widget()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Game->Button3->Widget());
     Game->PageControl1->Tabs()->setCurrentIndex(0); // a click on the tab "Карта"
-    QCOMPARE(QApplication::focusWidget(), Game->TabSheet1);
+    QCOMPARE(QApplication::focusWidget(), Game->TabSheet1->Widget());
     MessageSeam messages;
     Click(Qt::Key_Space);
     QVERIFY(messages.texts.isEmpty());
@@ -356,8 +357,8 @@ void Steering::leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages() {
     QVERIFY(!Game->Timer4->Enabled());
     Release(Qt::Key_S);
 
-    QTest::mouseClick(Game->Image1, Qt::LeftButton, {}, QPoint(200, 200));
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QTest::mouseClick(Game->Image1->Widget(), Qt::LeftButton, {}, QPoint(200, 200));
+    QCOMPARE(QApplication::focusWidget(), Game->Widget());
     Click(Qt::Key_D);
     QCOMPARE(hero.heading, 1);
 }
@@ -367,27 +368,27 @@ void Steering::clickingAButtonWhileSIsHeldEndsTheBackwardWalk() {
     Press(Qt::Key_S);
     Game->PageControl1->Tabs()->setCurrentIndex(2); // the walk goes on, unseen
     QVERIFY(Game->Timer4->Enabled());
-    QTest::mousePress(Game->Button4, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), Game->Button4);
+    QTest::mousePress(Game->Button4->Widget(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), Game->Button4->Widget());
     QVERIFY(!Game->Timer4->Enabled());
-    QTest::mouseRelease(Game->Button4, Qt::LeftButton);
+    QTest::mouseRelease(Game->Button4->Widget(), Qt::LeftButton);
     Release(Qt::Key_S);
     QVERIFY(!Game->Timer4->Enabled());
 }
 
 void Steering::clickOnTheMapActivatesTheGameWindow() {
     MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm));
-    QTest::mouseClick(Game->Image1, Qt::LeftButton, {}, QPoint(10, 390));
-    QVERIFY(QTest::qWaitForWindowActive(Game));
-    QCOMPARE(QApplication::focusWidget(), Game);
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
+    QTest::mouseClick(Game->Image1->Widget(), Qt::LeftButton, {}, QPoint(10, 390));
+    QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
+    QCOMPARE(QApplication::focusWidget(), Game->Widget());
     Click(Qt::Key_D);
     QCOMPARE(hero.heading, 1);
 }
 
 void Steering::screenshots() {
     DrawMap();
-    SaveScreenshot(Game, "map_page_start");
+    SaveScreenshot(Game->Widget(), "map_page_start");
     for (int key : {Qt::Key_W, Qt::Key_W, Qt::Key_D, Qt::Key_D, Qt::Key_D})
         Click(key);
     for (int step = 0; step < 30; ++step)
@@ -404,7 +405,7 @@ void Steering::screenshots() {
     QCOMPARE(hero.heading, 2);
     QVERIFY(hero.x > 60 && hero.y > 40);
     QVERIFY(ShowsTheHero());
-    QVERIFY(QFile::exists(SaveScreenshot(Game, "map_page_after_steps")));
+    QVERIFY(QFile::exists(SaveScreenshot(Game->Widget(), "map_page_after_steps")));
 }
 
 GRIM_TEST_MAIN(Steering)

@@ -1,6 +1,7 @@
 // The layer's semantics that the game relies on, on real widgets.
 #include "GrimTest.h"
 
+#include "vcl/CGauges.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -9,22 +10,20 @@
 
 #include <QClipboard>
 #include <QMessageBox>
-#include <map>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <map>
 
-namespace {
+#include <cstdio>
+#include <unistd.h>
 
-class TTestForm : public TForm {
-public:
-    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 300, .ClientHeight = 200}); }
-    using TForm::Event;
-};
-
-} // namespace
+Q_DECLARE_METATYPE(TProps)
 
 class VclControls : public QObject {
     Q_OBJECT
 private slots:
+    void fieldsAControlIgnoresAreNamed_data();
+    void fieldsAControlIgnoresAreNamed();
     void visibleFlagIsTheControlsOwn();
     void pageFlagIsItsPanes();
     void keyboardFollowsThePageShown_data();
@@ -40,12 +39,53 @@ private slots:
     void timersTickDuringAMessageBox();
     void enablingARunningTimerKeepsItsSchedule();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
+    void exceptionWithNoReporterIsOneLineOnStderr();
     void randomDrawsUniformlyBelowN();
     void windowsFontsMapOntoDebianFonts_data();
     void windowsFontsMapOntoDebianFonts();
     void editKeepsOneUndoStep_data();
     void editKeepsOneUndoStep();
 };
+
+void VclControls::fieldsAControlIgnoresAreNamed_data() {
+    QTest::addColumn<TPropsFields>("reads");
+    QTest::addColumn<TProps>("props");
+    QTest::addColumn<QStringList>("ignored");
+    QTest::newRow("nothing set") << TEdit::Reads << TProps{} << QStringList{};
+    QTest::newRow("caption on an edit")
+        << TEdit::Reads << TProps{.Caption = "c"} << QStringList{"Caption"};
+    QTest::newRow("text on an edit") << TEdit::Reads << TProps{.Text = "t"} << QStringList{};
+    QTest::newRow("text on a label") << TLabel::Reads << TProps{.Text = "t"} << QStringList{"Text"};
+    QTest::newRow("size off on a button")
+        << TButton::Reads << TProps{.Caption = "b", .AutoSize = false} << QStringList{"AutoSize"};
+    QTest::newRow("bounds and flag on a page")
+        << TTabSheet::Reads << TProps{.Top = 3, .Height = 5, .Caption = "p", .Visible = false}
+        << QStringList{"Top", "Height", "Visible"};
+    QTest::newRow("shown handler on a panel")
+        << TPanel::Reads << TProps{.OnShow = [](TObject*) {}} << QStringList{"OnShow"};
+    QTest::newRow("what a gauge reads")
+        << TCGauge::Reads << TProps{.Left = 1, .Width = 9, .ForeColor = clRed, .MaxValue = 5}
+        << QStringList{};
+    QTest::newRow("a gauge's fields on a progress bar")
+        << TProgressBar::Reads << TProps{.ForeColor = clRed, .MaxValue = 5}
+        << QStringList{"ForeColor"};
+    QTest::newRow("picture on a shape, also fields every control reads")
+        << TShape::Reads
+        << TProps{.AccessibleName = "n",
+                  .Color = clRed,
+                  .OnClick = [](TObject*) {},
+                  .Picture = "p.bmp"}
+        << QStringList{"Picture"};
+    QTest::newRow("what an image reads")
+        << TImage::Reads << TProps{.Picture = "p.bmp"} << QStringList{};
+}
+
+void VclControls::fieldsAControlIgnoresAreNamed() {
+    QFETCH(TPropsFields, reads);
+    QFETCH(TProps, props);
+    QFETCH(QStringList, ignored);
+    QCOMPARE(IgnoredFields(props, reads), ignored);
+}
 
 void VclControls::visibleFlagIsTheControlsOwn() {
     TTestForm form; // never shown
@@ -59,9 +99,9 @@ void VclControls::visibleFlagIsTheControlsOwn() {
     QVERIFY(label->Visible());
     QVERIFY(!panel->Visible());
     form.Show();
-    QVERIFY(!label->isVisible()); // its parent is hidden, but its own flag holds
+    QVERIFY(!label->Showing()); // its parent is hidden, but its own flag holds
     Flip(panel);
-    QVERIFY(label->isVisible());
+    QVERIFY(label->Showing());
 }
 
 void VclControls::pageFlagIsItsPanes() {
@@ -77,17 +117,17 @@ void VclControls::pageFlagIsItsPanes() {
 
     Flip(second); // behind the active page: flagged, but kept off the screen
     QVERIFY(second->Visible());
-    QVERIFY(!second->isVisible());
-    QVERIFY(first->isVisible());
+    QVERIFY(!second->Showing());
+    QVERIFY(first->Showing());
 
     pages->Tabs()->setCurrentIndex(1); // as a click on the tab does
     QCOMPARE(pages->ActivePageIndex(), 1);
-    QVERIFY(second->isVisible() && !first->Visible() && !first->isVisible());
+    QVERIFY(second->Showing() && !first->Visible() && !first->Showing());
     QCOMPARE(shows, 1);
     Flip(first);
     Flip(first);
     pages->SetActivePageIndex(0);
-    QVERIFY(first->isVisible() && !second->Visible());
+    QVERIFY(first->Showing() && !second->Visible());
     QCOMPARE(shows, 1);
 }
 
@@ -98,8 +138,8 @@ void VclControls::keyboardFollowsThePageShown_data() {
     QTest::addColumn<QString>("keyboard");
     QTest::newRow("a tab clicked") << true << "" << 1 << "shown";
     QTest::newRow("ctrl+tab") << true << "ctrl+tab" << 1 << "shown";
-    QTest::newRow("ctrl+tab to a page with nothing to take it") << true << "ctrl+tab ctrl+tab" << 2
-                                                               << "empty";
+    QTest::newRow("ctrl+tab to a page with nothing to take it")
+        << true << "ctrl+tab ctrl+tab" << 2 << "empty";
     QTest::newRow("ctrl+tab round the end") << true << "ctrl+tab ctrl+tab ctrl+tab" << 0 << "first";
     QTest::newRow("ctrl+shift+tab round the start") << true << "ctrl+shift+tab" << 2 << "empty";
     QTest::newRow("form held it: a tab clicked") << false << "" << 1 << "form";
@@ -121,13 +161,13 @@ void VclControls::keyboardFollowsThePageShown() {
     auto* firstButton = new TButton(first, {.Caption = "a"});
     new TButton(second, {.Caption = "hidden", .Visible = false});
     auto* disabled = new TButton(second, {.Caption = "disabled"});
-    disabled->setEnabled(false);
+    disabled->Widget()->setEnabled(false);
     auto* shown = new TButton(second, {.Caption = "shown"});
     new TLabel(empty, {.Caption = "nothing here takes the keyboard"});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
     if (onThePage)
-        firstButton->setFocus();
+        firstButton->Widget()->setFocus();
     else
         form.SetFocus();
 
@@ -138,8 +178,10 @@ void VclControls::keyboardFollowsThePageShown() {
                         sequence[0].keyboardModifiers());
     }
     QCOMPARE(pages->ActivePageIndex(), page);
-    const std::map<QString, QWidget*> holders{
-        {"first", firstButton}, {"shown", shown}, {"empty", empty}, {"form", &form}};
+    const std::map<QString, QWidget*> holders{{"first", firstButton->Widget()},
+                                              {"shown", shown->Widget()},
+                                              {"empty", empty->Widget()},
+                                              {"form", form.Widget()}};
     QCOMPARE(QApplication::focusWidget(), holders.at(keyboard));
 }
 
@@ -163,17 +205,17 @@ void VclControls::movesStopAtTheControlUnderTheCursor() {
     auto* inBox =
         new TButton(box, {.Left = 10, .Top = 30, .Width = 75, .Height = 25, .Caption = "c"});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
 
-    QTest::mouseMove(&form, QPoint(5, 190));
+    QTest::mouseMove(form.Widget(), QPoint(5, 190));
     QCOMPARE(formMoves, 1);
-    QTest::mouseMove(label, QPoint(2, 2));
+    QTest::mouseMove(label->Widget(), QPoint(2, 2));
     QCOMPARE(labelMoves, 1);
-    QTest::mouseMove(button, QPoint(5, 5));
-    QTest::mouseMove(inBox, QPoint(5, 5));
+    QTest::mouseMove(button->Widget(), QPoint(5, 5));
+    QTest::mouseMove(inBox->Widget(), QPoint(5, 5));
     QCOMPARE(formMoves, 1);
     QCOMPARE(boxMoves, 0);
-    QTest::mouseMove(box, QPoint(120, 120));
+    QTest::mouseMove(box->Widget(), QPoint(120, 120));
     QCOMPARE(boxMoves, 1);
     QCOMPARE(formMoves, 1);
     QCOMPARE(labelMoves, 1);
@@ -187,25 +229,27 @@ void VclControls::keysReachTheFormOnlyWhenItHoldsTheFocus() {
     auto* button =
         new TButton(&form, {.Left = 10, .Top = 10, .Width = 75, .Height = 25, .Caption = "b"});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), button); // the first control takes it on show
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+    QCOMPARE(QApplication::focusWidget(), button->Widget()); // the first control takes it on show
 
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QVERIFY(downs.isEmpty());
-    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(200, 150)); // the free area keeps no focus
-    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::mouseClick(form.Widget(), Qt::LeftButton, {},
+                      QPoint(200, 150)); // the free area keeps no focus
+    QCOMPARE(QApplication::focusWidget(), button->Widget());
 
     form.SetFocus();
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left);
-    QCOMPARE(downs, QList<WORD>({0x57, 0x25}));
-    QCOMPARE(ups, QList<WORD>({0x57, 0x25}));
+    QCOMPARE(downs, QList<WORD>({vkW, vkLeft}));
+    QCOMPARE(ups, QList<WORD>({vkW, vkLeft}));
 
     QKeyEvent repeatedUp(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier, "s", true);
-    QApplication::sendEvent(&form, &repeatedUp);
+    QApplication::sendEvent(form.Widget(), &repeatedUp);
     QCOMPARE(ups.size(), 2);
 }
 
+// The platform's codes as numbers, so that a wrong name is caught too.
 void VclControls::virtualKeyCodes_data() {
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<QString>("text");
@@ -235,8 +279,8 @@ void VclControls::virtualKeyCodes() {
 void VclControls::labelsFitTheirPlainText() {
     TTestForm form;
     auto* label = new TLabel(&form, {.Caption = "<b>Игрок</b>"});
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->Widget()->textFormat(), Qt::PlainText);
+    const QFontMetrics metrics(label->Widget()->font());
     QCOMPARE(label->Width(), metrics.horizontalAdvance("<b>Игрок</b>"));
     label->SetCaption("1");
     QCOMPARE(label->Width(), metrics.horizontalAdvance("1"));
@@ -263,14 +307,14 @@ void VclControls::hiddenLabelsFitAsTheyComeOnScreen() {
     if (way != TOnScreen::WindowShown) form.Show();
     if (way == TOnScreen::PanelShown) Flip(panel);
     if (way == TOnScreen::LabelShown) Flip(label);
-    QVERIFY(!label->isVisible());
+    QVERIFY(!label->Showing());
     const QString caption = "Сила героя: 100";
     label->SetCaption(caption);
     if (way == TOnScreen::WindowShown) form.Show();
     if (way == TOnScreen::PanelShown) Flip(panel);
     if (way == TOnScreen::LabelShown) Flip(label);
-    QVERIFY(label->isVisible());
-    const QFontMetrics metrics(label->font());
+    QVERIFY(label->Showing());
+    const QFontMetrics metrics(label->Widget()->font());
     QCOMPARE(label->Widget()->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
 }
 
@@ -278,28 +322,18 @@ void VclControls::unchangedCaptionDoesNoWork() {
     TTestForm form;
     auto* label = new TLabel(&form, {.Caption = "10"});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    int paints = 0, moves = 0;
-    struct Spy : QObject {
-        int& paints;
-        int& geometry;
-        Spy(int& p, int& g) : paints(p), geometry(g) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++paints;
-            if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) ++geometry;
-            return false;
-        }
-    } spy(paints, moves);
-    label->installEventFilter(&spy);
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    WorkSpy spy;
+    label->Widget()->installEventFilter(&spy);
     for (int i = 0; i < 10; ++i)
         label->SetCaption("10");
     QTest::qWait(30);
-    QCOMPARE(paints, 0);
-    QCOMPARE(moves, 0);
+    QCOMPARE(spy.paints, 0);
+    QCOMPARE(spy.geometry, 0);
     label->SetCaption("1000");
     QTest::qWait(30);
-    QVERIFY(paints > 0);
-    QVERIFY(moves > 0);
+    QVERIFY(spy.paints > 0);
+    QVERIFY(spy.geometry > 0);
 }
 
 void VclControls::timersTickDuringAMessageBox() {
@@ -343,12 +377,29 @@ void VclControls::exceptionInAHandlerIsReportedAndTheLoopGoesOn() {
                                 throw std::runtime_error("Сбой");
                             }});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
     MessageSeam messages;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(messages.texts, QStringList({"Сбой", "Сбой"}));
+}
+
+// As before the application object exists or after it is gone.
+void VclControls::exceptionWithNoReporterIsOneLineOnStderr() {
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    const TExceptionReporter application = SetExceptionReporter({});
+    std::fflush(stderr);
+    const int stderrCopy = dup(STDERR_FILENO);
+    dup2(captured.handle(), STDERR_FILENO);
+    Fire(TNotifyEvent([](TObject*) { throw std::runtime_error("Сбой"); }), nullptr);
+    std::fflush(stderr);
+    dup2(stderrCopy, STDERR_FILENO);
+    close(stderrCopy);
+    SetExceptionReporter(application);
+    captured.seek(0);
+    QCOMPARE(QString::fromUtf8(captured.readAll()), QString("Сбой\n"));
 }
 
 void VclControls::randomDrawsUniformlyBelowN() {
@@ -418,15 +469,15 @@ void VclControls::editKeepsOneUndoStep() {
     QFETCH(QString, undone);
     TTestForm form;
     auto* edit = new TEdit(&form, {.Width = 120, .Height = 21});
-    edit->setText(set);
+    edit->Widget()->setText(set);
     const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(edit, k, modifiers);
+        QTest::keyClick(edit->Widget(), k, modifiers);
         QCoreApplication::processEvents();
     };
     for (const QString& step : steps) {
         if (step.startsWith('+')) {
             for (QChar letter : step.mid(1)) {
-                QTest::keyClicks(edit, letter);
+                QTest::keyClicks(edit->Widget(), letter);
                 QCoreApplication::processEvents();
             }
             continue;

@@ -9,26 +9,13 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    TTestForm() {
-        ApplyForm({.Caption = "test",
-                   .ClientWidth = 300,
-                   .ClientHeight = 200,
-                   .OnKeyDown = [this](TObject*, WORD& key, TShiftState) { keys << key; }});
-        OnKeyboardToControl = [this](TObject*) { ++keysTaken; };
-    }
-    QList<WORD> keys;
-    int keysTaken = 0;
-};
-
 // A key as the window system delivers it: to whatever holds the keyboard.
 void Press(int key) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key(key));
 }
 
-TButton* NewButton(QWidget* parent, int top, int* clicks) {
+TButton* NewButton(TControl* parent, int top, int* clicks) {
     return new TButton(parent, {.Left = 10,
                                 .Top = top,
                                 .Width = 75,
@@ -75,18 +62,18 @@ void VclFocus::hiddenFocusedControlLetsGoOfTheKeys() {
     TButton* button = NewButton(panel, 10, &clicks);
     NewButton(&form, 160, &otherClicks);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    button->setFocus();
-    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+    button->Widget()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button->Widget());
 
     if (hide == "button") Flip(button);
     if (hide == "panel") Flip(panel);
     if (hide == "page") pages->Tabs()->setCurrentIndex(1);
     const bool toThePage = hide == "page";
-    QCOMPARE(QApplication::focusWidget(), toThePage ? static_cast<QWidget*>(second) : &form);
+    QCOMPARE(QApplication::focusWidget(), toThePage ? second->Widget() : form.Widget());
     Press(Qt::Key_Space);
     Press(Qt::Key_W);
-    QCOMPARE(form.keys, toThePage ? QList<WORD>() : QList<WORD>({0x20, 0x57}));
+    QCOMPARE(form.keys, toThePage ? QList<WORD>() : QList<WORD>({vkSpace, vkW}));
     QCOMPARE(clicks, 0);
     QCOMPARE(otherClicks, 0);
 }
@@ -105,13 +92,13 @@ void VclFocus::hiddenButtonIsNeverClicked() {
     auto* panel = new TPanel(&form, {.Width = 200, .Height = 100});
     TButton* button = NewButton(panel, 10, &clicks);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
     Flip(panel);
-    QTest::keyClick(button, Qt::Key(key));
-    button->click();
+    QTest::keyClick(button->Widget(), Qt::Key(key));
+    button->Widget()->click();
     QCOMPARE(clicks, 0);
     Flip(panel);
-    button->click();
+    button->Widget()->click();
     QCOMPARE(clicks, 1);
 }
 
@@ -128,8 +115,8 @@ void VclFocus::focusedButtonClicksOnReturnAndSpace() {
     int clicks = 0;
     TButton* button = NewButton(&form, 10, &clicks);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+    QCOMPARE(QApplication::focusWidget(), button->Widget());
     Press(key);
     QCOMPARE(clicks, 1);
     QVERIFY(form.keys.isEmpty()); // the button used the key
@@ -145,14 +132,14 @@ void VclFocus::speedButtonsNeverTakeTheFocus() {
                                            .Caption = "+",
                                            .OnClick = [&](TObject*) { ++clicks; }});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
     form.SetFocus();
-    QTest::mouseClick(speed, Qt::LeftButton);
+    QTest::mouseClick(speed->Widget(), Qt::LeftButton);
     QCOMPARE(clicks, 1);
-    QCOMPARE(QApplication::focusWidget(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.Widget());
     Press(Qt::Key_Space);
     QCOMPARE(clicks, 1);
-    QCOMPARE(form.keys, QList<WORD>{0x20});
+    QCOMPARE(form.keys, QList<WORD>{vkSpace});
 }
 
 void VclFocus::tabLeavesAMemo() {
@@ -161,13 +148,13 @@ void VclFocus::tabLeavesAMemo() {
     auto* memo = new TMemo(&form, {.Left = 10, .Top = 10, .Width = 100, .Height = 60, .Text = "x"});
     TButton* button = NewButton(&form, 100, &clicks);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    memo->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+    memo->Widget()->setFocus();
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(QApplication::focusWidget(), button->Widget());
     QCOMPARE(memo->Text(), QString("x"));
     Press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), memo);
+    QCOMPARE(QApplication::focusWidget(), memo->Widget());
 }
 
 // Qt would take them only on the circle and the caption's text.
@@ -181,8 +168,8 @@ void VclFocus::radioButtonTakesClicksOverItsWholeWidth() {
                                            .Caption = "Маг",
                                            .OnClick = [&](TObject*) { ++clicks; }});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(105, 8));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    QTest::mouseClick(radio->Widget(), Qt::LeftButton, {}, QPoint(105, 8));
     QVERIFY(radio->Checked());
     QCOMPARE(clicks, 1);
 }
@@ -193,12 +180,13 @@ void VclFocus::formHearsWhenAControlTakesItsKeys() {
     TButton* button = NewButton(&form, 10, &clicks);
     TButton* other = NewButton(&form, 50, &clicks);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
     form.SetFocus();
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), button->Widget());
     QCOMPARE(form.keysTaken, 1);
-    QTest::mouseClick(other, Qt::LeftButton); // from control to control: the form had nothing
+    QTest::mouseClick(other->Widget(),
+                      Qt::LeftButton); // from control to control: the form had nothing
     QCOMPARE(form.keysTaken, 1);
     form.SetFocus();
     Press(Qt::Key_Tab);

@@ -7,17 +7,9 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    explicit TTestForm(TPosition position = poDesktopCenter) {
-        ApplyForm({.Caption = "test",
-                   .ClientWidth = 200,
-                   .ClientHeight = 100,
-                   .Position = position,
-                   .OnClick = [this](TObject*) { ++clicks; }});
-    }
-    int clicks = 0;
-};
+const TFormProps centred{.Caption = "test", .ClientWidth = 200, .ClientHeight = 100};
+const TFormProps designed{
+    .Caption = "test", .ClientWidth = 200, .ClientHeight = 100, .Position = poDesigned};
 
 } // namespace
 
@@ -30,28 +22,28 @@ private slots:
 };
 
 void VclForms::firstShowingCentresUnlessDesigned() {
-    TTestForm centred;
-    TTestForm designed(poDesigned);
-    centred.move(5, 6);
-    designed.move(5, 6);
-    centred.Show();
-    designed.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&designed));
+    TTestForm atCentre{centred};
+    TTestForm atItsPlace{designed};
+    atCentre.Widget()->move(5, 6);
+    atItsPlace.Widget()->move(5, 6);
+    atCentre.Show();
+    atItsPlace.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(atItsPlace.Widget()));
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY((centred.geometry().center() - middle).manhattanLength() <= 2);
-    QCOMPARE(designed.pos(), QPoint(5, 6));
+    QVERIFY((atCentre.Widget()->geometry().center() - middle).manhattanLength() <= 2);
+    QCOMPARE(atItsPlace.Widget()->pos(), QPoint(5, 6));
 }
 
 void VclForms::formShownOverAModalOneTakesClicks() {
-    TTestForm dialog;
-    TTestForm later(poDesigned);
-    later.move(500, 500);
+    TTestForm dialog{centred};
+    TTestForm later{designed};
+    later.Widget()->move(500, 500);
     QTimer::singleShot(0, [&] {
         [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.Widget()));
             later.Show();
-            QVERIFY(QTest::qWaitForWindowActive(&later));
-            QTest::mouseClick(later.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+            QVERIFY(QTest::qWaitForWindowActive(later.Widget()));
+            QTest::mouseClick(later.Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
             QCOMPARE(later.clicks, 1);
         }();
         later.Close();
@@ -60,26 +52,26 @@ void VclForms::formShownOverAModalOneTakesClicks() {
     dialog.ShowModal();
     QVERIFY(!QTest::currentTestFailed());
     later.Show(); // no modal form now: clicks reach it just the same
-    QVERIFY(QTest::qWaitForWindowExposed(&later));
-    QTest::mouseClick(later.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(later.Widget()));
+    QTest::mouseClick(later.Widget()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(later.clicks, 2);
 }
 
 void VclForms::closingTheActiveFormHandsTheKeyboardBack() {
-    TTestForm first, second, popup(poDesigned);
+    TTestForm first{centred}, second{centred}, popup{designed};
     first.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
     popup.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup.Widget()));
     popup.Close();
-    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
 
     popup.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup.Widget()));
     second.Show(); // takes over: closing the popup now gives nothing back
-    QVERIFY(QTest::qWaitForWindowActive(&second));
+    QVERIFY(QTest::qWaitForWindowActive(second.Widget()));
     popup.Close();
-    QCOMPARE(QApplication::activeWindow(), &second);
+    QCOMPARE(QApplication::activeWindow(), second.Widget());
 }
 
 GRIM_TEST_MAIN(VclForms)

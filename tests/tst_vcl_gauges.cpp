@@ -7,22 +7,6 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 300, .ClientHeight = 200}); }
-};
-
-// Counts the paint, resize and layout events a widget receives.
-struct WorkSpy : QObject {
-    int paints = 0;
-    int geometry = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) ++geometry;
-        return false;
-    }
-};
-
 const TProps gaugeAt{.Left = 10, .Top = 10, .Width = 249, .Height = 17, .ForeColor = clRed};
 
 // The colours along the gauge's middle row, inside its frame.
@@ -121,7 +105,7 @@ void VclGauges::barIsFilledInProportion() {
     auto* gauge = new TCGauge(&form, gaugeAt);
     gauge->SetMaxValue(maximum);
     gauge->SetProgress(progress);
-    const QList<QRgb> row = MiddleRow(gauge);
+    const QList<QRgb> row = MiddleRow(gauge->Widget());
     const QRgb red = 0xFF0000, white = 0xFFFFFF;
     // The text sits in the middle third; the bar's edges are checked outside it.
     for (int x = 1; x < 80; ++x)
@@ -142,7 +126,8 @@ void VclGauges::percentageIsWrittenInTheFontColourWhereItReads() {
                                       .Color = clWhite,
                                       .ForeColor = clBlue});
     const auto inside = [](TCGauge* gauge) {
-        return gauge->grab().toImage().copy(gauge->rect().adjusted(1, 1, -1, -1));
+        return gauge->Widget()->grab().toImage().copy(
+            gauge->Widget()->rect().adjusted(1, 1, -1, -1));
     };
     const auto dark = [](QColor c) { return c.lightness() < 100 && c.blue() < 100; };
     const auto light = [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
@@ -159,10 +144,10 @@ void VclGauges::unchangedValueCostsNoRepaint() {
     gauge->SetMaxValue(300);
     gauge->SetProgress(300);
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
     QTest::qWait(30);
     WorkSpy spy;
-    gauge->installEventFilter(&spy);
+    gauge->Widget()->installEventFilter(&spy);
     for (int i = 0; i < 10; ++i) {
         gauge->SetMaxValue(300);
         gauge->SetProgress(300);
@@ -200,15 +185,15 @@ void VclGauges::progressBarHoldsItsRange() {
     bar->SetPosition(500);
     bar->SetPosition(position);
     QCOMPARE(bar->Position(), kept);
-    QVERIFY(!bar->isTextVisible());
+    QVERIFY(!bar->Widget()->isTextVisible());
 }
 
 void VclGauges::progressBarFillsContinuously() {
     TTestForm form;
     auto* bar = new TProgressBar(&form, {.Width = 385, .Height = 17, .MaxValue = 1000});
     bar->SetPosition(500);
-    const QList<QRgb> row = MiddleRow(bar);
-    SaveScreenshot(bar, "progress_bar_half");
+    const QList<QRgb> row = MiddleRow(bar->Widget());
+    SaveScreenshot(bar->Widget(), "progress_bar_half");
     // One unbroken run of the fill colour over the first half, the ground over the second.
     const QRgb fill = row[10];
     const QRgb ground = row[300];
@@ -222,8 +207,6 @@ void VclGauges::progressBarFillsContinuously() {
 void VclGauges::speedButtonNeverTakesTheFocus() {
     TTestForm form;
     int clicks = 0;
-    QList<WORD> keys;
-    form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) { keys << key; };
     auto* plus = new TSpeedButton(&form, {.Left = 10,
                                           .Top = 10,
                                           .Width = 15,
@@ -231,14 +214,14 @@ void VclGauges::speedButtonNeverTakesTheFocus() {
                                           .Caption = "+",
                                           .OnClick = [&](TObject*) { ++clicks; }});
     form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
     form.SetFocus();
-    QTest::mouseClick(plus, Qt::LeftButton);
+    QTest::mouseClick(plus->Widget(), Qt::LeftButton);
     QCOMPARE(clicks, 1);
-    QCOMPARE(QApplication::focusWidget(), &form);
+    QCOMPARE(QApplication::focusWidget(), form.Widget());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab); // nor by the keyboard
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_D);
-    QCOMPARE(keys, QList<WORD>({0x09, 0x44}));
+    QCOMPARE(form.keys, QList<WORD>({vkTab, vkD}));
     QCOMPARE(clicks, 1);
 }
 
@@ -247,8 +230,8 @@ void VclGauges::speedButtonIsFlat() {
     auto* plus =
         new TSpeedButton(&form, {.Left = 10, .Top = 10, .Width = 15, .Height = 15, .Caption = "+"});
     QCOMPARE(plus->Caption(), QString("+"));
-    const QImage image = plus->grab().toImage();
-    const QRgb ground = form.palette().color(QPalette::Window).rgb();
+    const QImage image = plus->Widget()->grab().toImage();
+    const QRgb ground = form.Widget()->palette().color(QPalette::Window).rgb();
     // No raised edge while the mouse is elsewhere: the border rows and columns are the ground.
     for (int i = 0; i < 15; ++i) {
         QCOMPARE(image.pixel(i, 0), ground);

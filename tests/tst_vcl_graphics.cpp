@@ -11,10 +11,7 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    TTestForm() { ApplyForm({.Caption = "test", .ClientWidth = 100, .ClientHeight = 80}); }
-};
+const TFormProps small{.Caption = "test", .ClientWidth = 100, .ClientHeight = 80};
 
 QString WriteBmp(const QTemporaryDir& dir, const QString& name, const QImage& image) {
     const QString path = dir.filePath(name);
@@ -332,7 +329,7 @@ void VclGraphics::imageListDrawsThroughItsMask() {
 }
 
 void VclGraphics::controlCanvasKeepsItsFrameAndClips() {
-    TTestForm form;
+    TTestForm form{small};
     int clicks = 0;
     auto* image = new TImage(
         &form,
@@ -346,13 +343,13 @@ void VclGraphics::controlCanvasKeepsItsFrameAndClips() {
     blue.SetTransparent(true);
     blue.LoadFromFile(WriteBmp(dir, "holed.bmp", holed));
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QRgb background = PixelOf(Grabbed(&form), 20, 20);
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    const QRgb background = PixelOf(Grabbed(form.Widget()), 20, 20);
 
     canvas.Draw(-5, -5, &red);
     canvas.Draw(20, 20, &blue);
     for (int pass = 0; pass < 3; ++pass) { // drawn, then repainted, then hidden and shown again
-        const QImage shown = Grabbed(&form);
+        const QImage shown = Grabbed(form.Widget());
         QCOMPARE(PixelOf(shown, 10, 10), 0xFF0000u);
         QCOMPARE(PixelOf(shown, 49, 39), 0xFF0000u);
         QCOMPARE(PixelOf(shown, 30, 30), 0x0000FFu);
@@ -361,45 +358,45 @@ void VclGraphics::controlCanvasKeepsItsFrameAndClips() {
         QCOMPARE(PixelOf(shown, 50, 20), PixelOf(shown, 5, 5));
         QCOMPARE(PixelOf(shown, 20, 40), PixelOf(shown, 5, 5));
         QVERIFY(PixelOf(shown, 5, 5) != 0xFF0000u);
-        if (pass == 0) form.repaint();
+        if (pass == 0) form.Widget()->repaint();
         if (pass == 1) {
-            form.hide();
+            form.Widget()->hide();
             form.Show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
         }
     }
     QVERIFY(background != 0xFF0000u);
-    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicks, 1); // the frame does not catch the clicks meant for the control
 }
 
 void VclGraphics::imageShowsItsPicture() {
     QImage picture = Filled(3, 3, qRgb(0, 0, 255));
     picture.setPixel(1, 1, qRgb(1, 2, 3));
-    TTestForm form;
+    TTestForm form{small};
     auto* image = new TImage(
         &form, {.Width = 10, .Height = 10, .Picture = WriteBmp(dir, "picture.bmp", picture)});
     QCOMPARE(image->Picture()->Width(), 3);
-    const QImage shown = Grabbed(image);
+    const QImage shown = Grabbed(image->Widget());
     QCOMPARE(PixelOf(shown, 1, 1), 0x010203u);
     QCOMPARE(PixelOf(shown, 2, 2), 0x0000FFu);
     QVERIFY(PixelOf(shown, 5, 5) != 0x0000FFu); // unscaled
 }
 
 void VclGraphics::windowDeactivateAlsoForOtherPrograms() {
-    TTestForm first, second;
+    TTestForm first{small}, second{small};
     int deactivations = 0, windowDeactivations = 0;
     first.OnDeactivate = [&](TObject*) { ++deactivations; };
     first.OnWindowDeactivate = [&](TObject*) { ++windowDeactivations; };
     first.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
     second.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&second));
+    QVERIFY(QTest::qWaitForWindowActive(second.Widget()));
     QCOMPARE(deactivations, 1);
     QCOMPARE(windowDeactivations, 1);
 
     first.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
     QApplication::setActiveWindow(nullptr); // as when another program takes the keyboard
     QCOMPARE(deactivations, 1);
     QCOMPARE(windowDeactivations, 2);

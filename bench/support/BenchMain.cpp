@@ -7,6 +7,7 @@
 int RunGameBenchmarks(int argc, char** argv, const std::function<void()>& prepare) {
     // Offscreen unless told otherwise, e.g. QT_QPA_PLATFORM=xcb under xvfb-run.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    InitResources();
     TApplication application(argc, argv);
     application.Initialize();
     CreateForms();

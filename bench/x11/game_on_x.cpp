@@ -12,15 +12,15 @@
 namespace {
 
 void ConfirmAWarrior() {
-    NGForm->RadioButton1->click();
-    NGForm->Button1->click();
-    ReportOpened(Game);
+    NGForm->RadioButton1->Widget()->click();
+    NGForm->Button1->Widget()->click();
+    ReportOpened(Game->Widget());
 }
 
 void StartANewGame() {
     // The dialog is modal: the choice is made from inside its loop.
     QTimer::singleShot(0, ConfirmAWarrior);
-    MenuForm->Button1->click();
+    MenuForm->Button1->Widget()->click();
 }
 
 // Runs inside the application object's constructor, before any window exists.

@@ -13,7 +13,8 @@ void Thint::CreateControls() {
                .Color = clBlack,
                .OnDeactivate = Event(&Thint::FormDeactivate),
                .OnClick = Event(&Thint::Label1Click)});
-    move(400, 128);
+    SetLeft(400);
+    SetTop(128);
     AnnounceAsToolTip(this);
 
     TLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5,

@@ -1,4 +1,5 @@
-// The game window, the hero and the zombie, and the rules that work on them.
+// The game window, the hero and the zombie, and the rules that work on them. The header goes by
+// concern; each section says where its code is.
 #pragma once
 
 #include "vcl/Buttons.h"
@@ -11,6 +12,8 @@
 #include "vcl/StdCtrls.h"
 
 #include <array>
+
+// ---- The hero and the zombie. player's members: IgraPlayer.cpp.
 
 class player {
 public:
@@ -69,21 +72,24 @@ public:
     int damageMax = 0;
 };
 
+extern player hero;
+// Why the hero's sprites could not be loaded; empty when all were.
+extern QString spriteLoadFailure;
+
+// ---- The rules' globals: Igra.cpp.
+
+extern monster enemy;
+
 struct TLevelEntry {
     int threshold;
     int level;
 };
 
-extern player hero;
-extern monster enemy;
 // Entry i - 1 grants level i at i x i x 100 experience; filled with the game window.
 extern std::array<TLevelEntry, 100> levelTable;
-// The sheet's "+" buttons in attribute order, from strength to willpower.
-extern std::array<TSpeedButton*, 6> statButtons;
 
-// Map view
-// Why the hero's sprites could not be loaded; empty when all were.
-extern QString spriteLoadFailure;
+// ---- The map: IgraMap.cpp, also the steering handlers of the game window.
+
 inline constexpr int mapWidth = 200;
 inline constexpr int mapHeight = 200;
 // The frame is composed here off screen; created empty with the game window.
@@ -92,6 +98,10 @@ extern TBitmap* mapBuffer;
 extern TControlCanvas* mapCanvas;
 // Composes the map picture and the hero's sprite and shows them in the map area.
 void DrawMap();
+
+// ---- The game window: built in Igra.cpp and IgraDesign*.cpp (one per page); the handlers of
+// each page in its own file: IgraMap.cpp, IgraSheet.cpp, IgraTown.cpp, IgraFight.cpp, and
+// IgraHints.cpp for the hints.
 
 class TGame : public TForm {
 public:
@@ -273,8 +283,11 @@ private:
 };
 
 extern TGame* Game;
+// The sheet's "+" buttons in attribute order, from strength to willpower.
+extern std::array<TSpeedButton*, 6> statButtons;
 
-// Hints
+// ---- The hint window's layout and the hover timers: IgraHints.cpp.
+
 // Lays the hint window out from the ten lines and colours and opens it at the cursor.
 void ShowHintWindow(const std::array<QString, 10>& lines, const std::array<TColor, 10>& colors);
 // One tick of a hover timer: opens the pending hint when the cursor is still where this timer

@@ -64,7 +64,7 @@ void ShowHintWindow(const std::array<QString, 10>& lines, const std::array<TColo
 
 void ShowHintAtRest(TPoint& lastSeen) {
     const TPoint cursor = GetCursorPos();
-    if (cursor == lastSeen && !hintLines[0].isEmpty() && !hint->Visible())
+    if (cursor == lastSeen && !hintLines[0].isEmpty() && !hint->Showing())
         ShowHintWindow(hintLines, hintColors);
     // Read again: showing the window may take long enough for the cursor to move.
     lastSeen = GetCursorPos();

@@ -5,8 +5,6 @@
 TImg* Img = nullptr;
 
 TImg::TImg() {
-    // A static library's resources are linked in only when something refers to them.
-    Q_INIT_RESOURCE(resources);
     CreateControls();
     FormCreate(this);
 }

@@ -29,6 +29,8 @@ void TMenuForm::Button3Click(TObject*) { HelpForm->ShowModal(); }
 
 void TMenuForm::Button4Click(TObject*) { Application->Terminate(); }
 
+void InitResources() { Q_INIT_RESOURCE(resources); }
+
 void CreateForms() {
     Application->CreateForm(MenuForm);
     Application->CreateForm(Game);
@@ -67,10 +69,11 @@ void RunGame() {
 }
 
 int GameMain(int argc, char** argv) {
+    InitResources();
     if (!PrepareWindowSystem(argc, argv)) return 1;
     Randomize();
     TApplication application(argc, argv);
-    application.Title = "Grimhollow";
+    application.SetTitle("Grimhollow");
     application.setWindowIcon(GameIcon());
     // Names the desktop entry, whose icon Wayland compositors show.
     application.setDesktopFileName("org.grimhollow.Grimhollow");

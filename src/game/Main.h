@@ -28,6 +28,9 @@ private:
 
 extern TMenuForm* MenuForm;
 
+// Registers the pictures and icons carried inside the program, first thing at start-up: a static
+// library's resources are linked in only when something refers to them.
+void InitResources();
 // Creates the seven windows in start-up order; the first becomes the main window.
 void CreateForms();
 // Reports, in a message box and on standard error, a sprite the hero could not load at start-up;

@@ -22,7 +22,8 @@ constexpr char kToolTipProperty[] = "grimToolTip";
 
 class TFormAccessible : public QAccessibleWidget {
 public:
-    explicit TFormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit TFormAccessible(TForm* form)
+        : QAccessibleWidget(form->Widget(), QAccessible::Window) {}
 
     QAccessible::Role role() const override {
         if (IsToolTip()) return QAccessible::ToolTip;
@@ -54,7 +55,8 @@ private:
 
 // The forms declare no meta-object of their own, so Qt would take each for a plain QWidget.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-    auto* form = dynamic_cast<TForm*>(object);
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* form = widget ? dynamic_cast<TForm*>(TControl::Of(widget)) : nullptr;
     return form ? new TFormAccessible(form) : nullptr;
 }
 
@@ -65,7 +67,7 @@ void InstallFormAccessibility() {
         (QAccessible::installFactory(FormAccessible), true);
 }
 
-void AnnounceAsToolTip(TForm* form) { form->setProperty(kToolTipProperty, true); }
+void AnnounceAsToolTip(TForm* form) { form->Widget()->setProperty(kToolTipProperty, true); }
 
 TBarAccessible::TBarAccessible(QWidget* bar, std::function<int()> percent)
     : QAccessibleWidget(bar, QAccessible::ProgressBar), percent(std::move(percent)) {}

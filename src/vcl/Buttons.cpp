@@ -1,9 +1,9 @@
 #include "Buttons.h"
 
-TSpeedButton::TSpeedButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TSpeedButton::TSpeedButton(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setText(p.Caption);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     QObject::connect(this, &QToolButton::clicked, this, [this] { Click(); });
 }

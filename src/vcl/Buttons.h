@@ -8,6 +8,7 @@
 // A flat button that never takes the keyboard focus, so keys go on reaching the window.
 class TSpeedButton : public TControlOf<QToolButton> {
 public:
-    TSpeedButton(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
+    TSpeedButton(TControl* parent, const TProps& p);
     QString Caption() const { return text(); }
 };

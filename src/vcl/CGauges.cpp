@@ -4,6 +4,7 @@
 #include "System.h"
 
 #include <QPainter>
+#include <typeinfo>
 
 #include <cmath>
 
@@ -25,12 +26,6 @@ QColor ReadableOn(const QColor& beneath, const QColor& preferred) {
     return ContrastRatio(black, beneath) >= ContrastRatio(white, beneath) ? black : white;
 }
 
-// The gauge declares no meta-object of its own, so Qt would take it for a plain QWidget.
-QAccessibleInterface* GaugeAccessible(const QString&, QObject* object) {
-    auto* gauge = dynamic_cast<TCGauge*>(object);
-    return gauge ? new TBarAccessible(gauge, [gauge] { return gauge->PercentDone(); }) : nullptr;
-}
-
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -38,12 +33,19 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TCGauge::TCGauge(QWidget* parent, const TProps& p)
-    : TControlOf(parent), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
+// The gauge declares no meta-object of its own, so Qt would take it for a plain QWidget.
+QAccessibleInterface* TCGauge::AccessibleOf(const QString&, QObject* object) {
+    if (typeid(*object) != typeid(TCGauge)) return nullptr;
+    auto* gauge = static_cast<TCGauge*>(object);
+    return new TBarAccessible(gauge, [gauge] { return gauge->PercentDone(); });
+}
+
+TCGauge::TCGauge(TControl* parent, const TProps& p)
+    : TControlOf(parent->Widget()), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
       backColor(ToQColor(p.Color == clDefault ? clWhite : p.Color)) {
     [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(GaugeAccessible), true);
-    ApplyCommon(p);
+        (QAccessible::installFactory(AccessibleOf), true);
+    ApplyCommon(p, Reads);
 }
 
 void TCGauge::SetMaxValue(int value) {
@@ -84,5 +86,6 @@ void TCGauge::DrawPercentOver(QPainter& painter, const QRect& part, const QColor
     if (part.isEmpty()) return;
     painter.setClipRect(part);
     painter.setPen(ReadableOn(beneath, palette().color(QPalette::WindowText)));
-    painter.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignCenter, IntToStr(PercentDone()) + u'%');
+    painter.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignCenter,
+                     IntToStr(PercentDone()) + u'%');
 }

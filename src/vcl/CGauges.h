@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+class QAccessibleInterface;
+
 // How well two colours read against each other, from 1 (the same) to 21 (black on white), as
 // the web's accessibility guidelines measure it from their relative luminance.
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -13,13 +15,15 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // proportion to Progress over MaxValue, with the whole-number percentage centred on it. The
 // percentage is in the font's colour where that reads against what lies beneath it, over the bar
 // and over the ground alike, and in black or white, whichever reads better, where it does not:
-// a bar passing under the number splits it in two colours. Progress is kept within 0 and MaxValue: a progress cut by a small maximum stays
-// cut when the maximum grows, so callers set the maximum first. Writing a value the gauge already
+// a bar passing under the number splits it in two colours. Progress is kept within 0 and
+// MaxValue: a progress cut by a small maximum stays cut when the maximum grows, so callers set the
+// maximum first. Writing a value the gauge already
 // holds costs nothing. Assistive technology sees a read-only progress bar described by the
 // percentage, told of each change.
 class TCGauge : public TControlOf<QWidget> {
 public:
-    TCGauge(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfForeColor | pfMaxValue;
+    TCGauge(TControl* parent, const TProps& p);
 
     int MaxValue() const { return maxValue; }
     void SetMaxValue(int value);
@@ -33,6 +37,8 @@ protected:
 
 private:
     void DrawPercentOver(QPainter& painter, const QRect& part, const QColor& beneath);
+    // Qt hands it the widget, a base that only the gauge itself may cast back.
+    static QAccessibleInterface* AccessibleOf(const QString& key, QObject* object);
     int Clamped(int value) const { return std::max(0, std::min(value, maxValue)); }
     void ValueChanged();
 

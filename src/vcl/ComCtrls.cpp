@@ -66,7 +66,8 @@ class TTabsAccessible : public QAccessibleWidget {
 public:
     explicit TTabsAccessible(QTabBar* tabs) : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
     ~TTabsAccessible() override {
-        for (const auto& [index, id] : children) QAccessible::deleteAccessibleInterface(id);
+        for (const auto& [index, id] : children)
+            QAccessible::deleteAccessibleInterface(id);
     }
 
     int childCount() const override { return Tabs()->count(); }
@@ -97,12 +98,16 @@ private:
 
 // Qt's own tabs report the current one focused rather than selected; the bar reports its percent.
 QAccessibleInterface* PagesAccessible(const QString&, QObject* object) {
-    auto* tabs = qobject_cast<QTabBar*>(object);
-    if (tabs && dynamic_cast<TPageControl*>(tabs->parentWidget())) return new TTabsAccessible(tabs);
-    auto* bar = dynamic_cast<TProgressBar*>(object);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    auto* tabs = qobject_cast<QTabBar*>(widget);
+    if (tabs && dynamic_cast<TPageControl*>(TControl::Of(tabs->parentWidget())))
+        return new TTabsAccessible(tabs);
+    auto* bar = dynamic_cast<TProgressBar*>(TControl::Of(widget));
     if (bar)
-        return new TBarAccessible(bar, [bar] {
-            return bar->maximum() == 0 ? 0 : bar->Position() * 100 / bar->maximum();
+        return new TBarAccessible(bar->Widget(), [bar] {
+            const int maximum = bar->Widget()->maximum();
+            return maximum == 0 ? 0 : bar->Position() * 100 / maximum;
         });
     return nullptr;
 }
@@ -114,14 +119,14 @@ void InstallPagesAccessibility() {
 
 } // namespace
 
-TPageControl::TPageControl(QWidget* parent, const TProps& p)
-    : TControlOf(parent), tabs(new QTabBar(this)) {
+TPageControl::TPageControl(TControl* parent, const TProps& p)
+    : TControlOf(parent->Widget()), tabs(new QTabBar(this)) {
     InstallPagesAccessibility();
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     tabs->setStyleSheet(kButtonTabsStyle);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     QObject::connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0) SetActivePageIndex(index);
     });
@@ -160,7 +165,7 @@ void TPageControl::SetActivePageIndex(int index) {
     // Before the page left is hidden, which would hand the keyboard to the form.
     if (keyboardOnLeft) page->SelectFirst();
     if (left) left->SetVisible(false);
-    Fire(page->OnShow, page);
+    Fire(page->OnShow, page->Widget());
 }
 
 void TPageControl::SelectNextPage(bool forward) {
@@ -182,12 +187,12 @@ void TPageControl::keyPressEvent(QKeyEvent* e) {
 }
 
 TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
-    : TControlOf(owner), OnShow(p.OnShow), pageControl(owner) {
+    : TControlOf(owner->Widget()), OnShow(p.OnShow), pageControl(owner) {
     setWindowTitle(p.Caption);
     // A page that holds the keyboard is read by its tab's caption.
     setAccessibleName(p.Caption);
     setAutoFillBackground(true);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     owner->AddPage(this);
     SetVisible(owner->ActivePage() == this);
 }
@@ -212,12 +217,12 @@ void TTabSheet::SelectFirst() {
 
 void TTabSheet::ShowWidget(bool value) { setVisible(value && pageControl->ActivePage() == this); }
 
-TProgressBar::TProgressBar(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TProgressBar::TProgressBar(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     InstallPagesAccessibility();
     setRange(0, p.MaxValue);
     setValue(0);
     setTextVisible(false);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void TProgressBar::SetPosition(int position) {

@@ -14,7 +14,8 @@ class TTabSheet;
 // keyboard is on a page or on a control inside one.
 class TPageControl : public TControlOf<QWidget> {
 public:
-    TPageControl(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible;
+    TPageControl(TControl* parent, const TProps& p);
 
     int ActivePageIndex() const { return active; }
     TTabSheet* ActivePage() const { return active >= 0 ? pages[active] : nullptr; }
@@ -43,7 +44,11 @@ private:
 // A page's visible flag is its pane's: only the active page's pane can be on the screen, and a
 // pane flagged visible behind it stays out of sight until its tab is selected.
 class TTabSheet : public TControlOf<QWidget> {
+    friend class TPageControl;
+
 public:
+    // The pane fills the page control, and only the active page's is shown.
+    static constexpr TPropsFields Reads = pfCaption | pfOnShow;
     TTabSheet(TPageControl* owner, const TProps& p);
     int PageIndex() const;
     // Gives the keyboard to the page's first control in tab order that takes it, else to the page.
@@ -61,7 +66,8 @@ private:
 // the range is held at its nearer end, as the platform's bar does; Qt would ignore it.
 class TProgressBar : public TControlOf<QProgressBar> {
 public:
-    TProgressBar(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfMaxValue;
+    TProgressBar(TControl* parent, const TProps& p);
     int Position() const { return value(); }
     void SetPosition(int position);
 };

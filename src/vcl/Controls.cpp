@@ -1,8 +1,10 @@
 #include "Controls.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QSet>
+#include <typeinfo>
 
 namespace {
 
@@ -29,9 +31,21 @@ QString InstalledFamily(const QString& name) {
     return name;
 }
 
+// Every control by its widget: a cast cannot find the control from the widget, a protected base.
+QHash<const QWidget*, TControl*>& Controls() {
+    // Never freed: controls of windows never deleted outlive every static.
+    static auto& controls = *new QHash<const QWidget*, TControl*>();
+    return controls;
+}
+
 } // namespace
 
+TControl* TControl::Of(const QWidget* widget) { return Controls().value(widget); }
+
+TControl::~TControl() { Controls().remove(self); }
+
 TControl::TControl(QWidget* widget) : self(widget) {
+    Controls().insert(self, this);
     self->setMouseTracking(true);
     self->setAttribute(Qt::WA_NoMousePropagation);
 }
@@ -57,7 +71,35 @@ void TControl::HandBackKeyboard() {
         form->setFocus(Qt::OtherFocusReason);
 }
 
-void TControl::ApplyCommon(const TProps& p) {
+QStringList IgnoredFields(const TProps& p, TPropsFields reads) {
+    const TProps defaults;
+    const std::pair<TPropsField, std::pair<const char*, bool>> fields[] = {
+        {pfBounds, {"Left", p.Left != defaults.Left}},
+        {pfBounds, {"Top", p.Top != defaults.Top}},
+        {pfBounds, {"Width", p.Width != defaults.Width}},
+        {pfBounds, {"Height", p.Height != defaults.Height}},
+        {pfCaption, {"Caption", p.Caption != defaults.Caption}},
+        {pfText, {"Text", p.Text != defaults.Text}},
+        {pfVisible, {"Visible", p.Visible != defaults.Visible}},
+        {pfAutoSize, {"AutoSize", p.AutoSize != defaults.AutoSize}},
+        {pfOnShow, {"OnShow", bool(p.OnShow)}},
+        {pfForeColor, {"ForeColor", p.ForeColor != defaults.ForeColor}},
+        {pfMaxValue, {"MaxValue", p.MaxValue != defaults.MaxValue}},
+        {pfPicture, {"Picture", p.Picture != defaults.Picture}},
+    };
+    QStringList ignored;
+    for (const auto& [field, nameAndSet] : fields)
+        if (nameAndSet.second && !(reads & field)) ignored << nameAndSet.first;
+    return ignored;
+}
+
+void TControl::ApplyCommon(const TProps& p, [[maybe_unused]] TPropsFields reads) {
+#ifndef NDEBUG
+    const QStringList ignored = IgnoredFields(p, reads);
+    if (!ignored.isEmpty())
+        qFatal("%s ignores %s of its description", typeid(*this).name(),
+               qPrintable(ignored.join(", ")));
+#endif
     ApplyFont(self, p.Font);
     ApplyBackground(self, p.Color);
     const QSize size = self->size();

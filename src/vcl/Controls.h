@@ -1,6 +1,7 @@
 // The base of every control: its own visible flag, bounds, font, and the mouse events.
 #pragma once
 
+#include "Events.h"
 #include "Types.h"
 
 #include <QAbstractButton>
@@ -9,17 +10,23 @@
 #include <QWidget>
 #include <type_traits>
 
+// The game speaks to its controls only through this API. The Qt widget behind a control is for
+// the layer and the tests, through Widget().
 class TControl {
 public:
-    virtual ~TControl() = default;
+    virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
     QWidget* Widget() const { return self; }
+    // The control whose widget this is; nullptr for a widget of no control.
+    static TControl* Of(const QWidget* widget);
 
     // The control's own flag, independent of whether its parent or window is shown.
-    virtual bool Visible() const { return visible; }
+    bool Visible() const { return visible; }
     virtual void SetVisible(bool value);
+    // On the screen: the control's flag, its parents' and its window's are all set.
+    bool Showing() const { return self->isVisible(); }
 
     int Left() const { return self->x(); }
     int Top() const { return self->y(); }
@@ -40,16 +47,20 @@ public:
 protected:
     explicit TControl(QWidget* widget);
     // Geometry, font, colour, visibility and events: what every control takes from its description.
-    void ApplyCommon(const TProps& p);
+    // `reads` are the fields the control reads; a debug build stops at a description that sets
+    // another one, which would do nothing.
+    void ApplyCommon(const TProps& p, TPropsFields reads);
     void HandleMouseMove(QMouseEvent* e);
     // Runs OnClick, unless the control is hidden: a hidden control is never activated.
     void Click();
     // A control that becomes hidden, itself or with a parent, gives the keyboard back to its form,
     // which then holds it itself; Qt would pass it to the next control shown, or leave it here.
     void HandBackKeyboard();
-    // Takes the size the control put off taking, for a control that sizes itself only when needed.
+    // Resizes the widget to the size the control put off taking, for a control that sizes itself
+    // only when needed.
     virtual void SettleSize() const {}
-    // Puts the flag on the screen; a control that is shown only under a condition overrides it.
+    // Shows or hides the widget as the flag says; a control that is shown only under a condition
+    // overrides it.
     virtual void ShowWidget(bool value) { self->setVisible(value); }
 
 private:
@@ -58,9 +69,14 @@ private:
 };
 
 // One control class per Qt widget: the widget plus the layer's mouse semantics. Every move over
-// the control stops here, whether or not it has a handler; it never reaches the parent.
-template <class W> class TControlOf : public W, public TControl {
+// the control stops here, whether or not it has a handler; it never reaches the parent. The
+// widget is a protected base: outside the layer's classes it is reached only through Widget().
+template <class W> class TControlOf : protected W, public TControl {
 public:
+    W* Widget() { return this; }
+    const W* Widget() const { return this; }
+
+protected:
     explicit TControlOf(QWidget* parent) : W(parent), TControl(this) {}
 
 protected:
@@ -85,6 +101,10 @@ protected:
 
 // Sets a flag to the opposite of its current value: the way the game enters and leaves modes.
 inline void Flip(TControl* control) { control->SetVisible(!control->Visible()); }
+
+// The names of the fields that the description sets (to other than their defaults) and that are
+// not among `reads`, in the order of TProps.
+QStringList IgnoredFields(const TProps& p, TPropsFields reads);
 
 // Applies a font description over the widget's inherited font.
 void ApplyFont(QWidget* widget, const TFont& font);

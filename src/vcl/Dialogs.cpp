@@ -1,10 +1,11 @@
 #include "Dialogs.h"
 
-#include "Forms.h"
-
 namespace {
 TMessageHook messageHook;
-}
+QString messageBoxTitle;
+} // namespace
+
+void SetMessageBoxTitle(const QString& title) { messageBoxTitle = title; }
 
 void SetMessageHook(TMessageHook hook) { messageHook = std::move(hook); }
 
@@ -15,7 +16,7 @@ void ShowMessageBox(const QString& text, QMessageBox::Icon icon) {
         messageHook(text);
         return;
     }
-    QMessageBox box(icon, Application ? Application->Title : QString(), text, QMessageBox::Ok);
+    QMessageBox box(icon, messageBoxTitle, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -9,6 +9,9 @@
 void ShowMessage(const QString& text);
 void ShowMessageBox(const QString& text, QMessageBox::Icon icon);
 
+// The title of every message box; the application hands it over.
+void SetMessageBoxTitle(const QString& title);
+
 // Test seam: while set, message boxes are handed to the hook instead of shown, as if answered OK.
 using TMessageHook = std::function<void(const QString&)>;
 void SetMessageHook(TMessageHook hook);

@@ -2,33 +2,34 @@
 
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TPanel::TPanel(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
-TBevel::TBevel(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TBevel::TBevel(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setLineWidth(1);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
-TShape::TShape(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TShape::TShape(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setFrameStyle(QFrame::NoFrame);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
-TImage::TImage(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TImage::TImage(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     if (!p.Picture.isEmpty()) picture.LoadFromFile(p.Picture);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     if (!picture.Empty()) QPainter(this).drawImage(0, 0, picture.Image());
 }
 
-TTimer::TTimer(QObject* owner, const TTimerProps& p) : QObject(owner), OnTimer(p.OnTimer) {
+TTimer::TTimer(TControl* owner, const TTimerProps& p)
+    : QObject(owner->Widget()), OnTimer(p.OnTimer) {
     timer.setInterval(p.Interval);
     QObject::connect(&timer, &QTimer::timeout, this, [this] { Fire(OnTimer, this); });
     SetEnabled(p.Enabled);

@@ -9,25 +9,29 @@
 
 class TPanel : public TControlOf<QFrame> {
 public:
-    TPanel(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible;
+    TPanel(TControl* parent, const TProps& p);
 };
 
 // A sunken frame around other controls; it draws only its outline.
 class TBevel : public TControlOf<QFrame> {
 public:
-    TBevel(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible;
+    TBevel(TControl* parent, const TProps& p);
 };
 
 // A rectangle filled with its brush colour (Color in the description).
 class TShape : public TControlOf<QFrame> {
 public:
-    TShape(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible;
+    TShape(TControl* parent, const TProps& p);
 };
 
 // Shows its picture unscaled at its top-left corner; without a picture it draws nothing.
 class TImage : public TControlOf<QWidget> {
 public:
-    TImage(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfPicture;
+    TImage(TControl* parent, const TProps& p);
     const TBitmap* Picture() const { return &picture; }
 
 protected:
@@ -47,7 +51,7 @@ struct TTimerProps {
 // modal dialog or message box runs its own loop.
 class TTimer : public QObject {
 public:
-    TTimer(QObject* owner, const TTimerProps& p);
+    TTimer(TControl* owner, const TTimerProps& p);
     bool Enabled() const { return enabled; }
     // Enabling a running timer leaves its schedule undisturbed.
     void SetEnabled(bool value);

@@ -24,7 +24,7 @@ constexpr int kCaptionHeight = 19;
 
 void SetModalHook(TModalHook hook) { modalHook = std::move(hook); }
 
-TForm::TForm() : TControlOf(nullptr) { InstallFormAccessibility(); }
+TForm::TForm() : TControlOf(static_cast<QWidget*>(nullptr)) { InstallFormAccessibility(); }
 
 void TForm::ApplyForm(const TFormProps& p) {
     setWindowTitle(p.Caption);
@@ -110,7 +110,7 @@ void TForm::showEvent(QShowEvent* e) {
     TControlOf::showEvent(e);
     if (e->spontaneous()) return;
     if (centreOnShow) CentreOnScreen();
-    Fire(OnShow, this);
+    Fire(OnShow, Widget());
 }
 
 void TForm::CentreOnScreen() {
@@ -156,15 +156,15 @@ void TForm::changeEvent(QEvent* e) {
     if (isActiveWindow() && !isVisible() && shownOver && shownOver->isVisible())
         shownOver->activateWindow();
     if (isActiveWindow()) return;
-    Fire(OnWindowDeactivate, this);
+    Fire(OnWindowDeactivate, Widget());
     // Only another window of the program taking over counts, not switching to another program.
     const QWidget* active = QApplication::activeWindow();
-    if (active && active != this) Fire(OnDeactivate, this);
+    if (active && active != this) Fire(OnDeactivate, Widget());
 }
 
 void TForm::focusOutEvent(QFocusEvent* e) {
     TControlOf::focusOutEvent(e);
-    if (isAncestorOf(QApplication::focusWidget())) Fire(OnKeyboardToControl, this);
+    if (isAncestorOf(QApplication::focusWidget())) Fire(OnKeyboardToControl, Widget());
 }
 
 bool TForm::HoldsKeyboard() const {
@@ -176,32 +176,33 @@ void TForm::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (!HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
-    Fire(OnKeyDown, this, key, e->modifiers());
+    Fire(OnKeyDown, Widget(), key, e->modifiers());
 }
 
 void TForm::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
     if (e->isAutoRepeat() || !HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
-    Fire(OnKeyUp, this, key, e->modifiers());
+    Fire(OnKeyUp, Widget(), key, e->modifiers());
 }
 
 WORD VirtualKeyOf(const QKeyEvent* e) {
     const int key = e->key();
+    // Qt's codes of Latin letters and digits are the platform's.
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
     // Letter keys of the ЙЦУКЕН layout, in the order of the Latin letters on the same keys.
     static const QString cyrillicOnLatin = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
     if (key > 0xFF && key <= 0xFFFF) {
         const int letter = cyrillicOnLatin.indexOf(QChar(key));
-        if (letter >= 0) return WORD(Qt::Key_A + letter);
+        if (letter >= 0) return WORD(vkA + letter);
     }
     static constexpr std::pair<int, WORD> otherKeys[] = {
-        {Qt::Key_Left, 0x25},  {Qt::Key_Up, 0x26},     {Qt::Key_Right, 0x27},
-        {Qt::Key_Down, 0x28},  {Qt::Key_Space, 0x20},  {Qt::Key_Return, 0x0D},
-        {Qt::Key_Enter, 0x0D}, {Qt::Key_Escape, 0x1B}, {Qt::Key_Backspace, 0x08},
-        {Qt::Key_Tab, 0x09},   {Qt::Key_Shift, 0x10},  {Qt::Key_Control, 0x11},
-        {Qt::Key_Alt, 0x12}};
+        {Qt::Key_Left, vkLeft},    {Qt::Key_Up, vkUp},         {Qt::Key_Right, vkRight},
+        {Qt::Key_Down, vkDown},    {Qt::Key_Space, vkSpace},   {Qt::Key_Return, vkReturn},
+        {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape}, {Qt::Key_Backspace, vkBack},
+        {Qt::Key_Tab, vkTab},      {Qt::Key_Shift, vkShift},   {Qt::Key_Control, vkControl},
+        {Qt::Key_Alt, vkMenu}};
     for (const auto& [qtKey, code] : otherKeys)
         if (key == qtKey) return code;
     return 0;
@@ -210,9 +211,17 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
     installEventFilter(this);
+    SetExceptionReporter([this](const QString& message) { ShowException(message); });
     ReleaseDisplayCheck();
     if (platformName().startsWith("wayland"))
         std::fprintf(stderr, "%s\n", WaylandLimitation().toUtf8().constData());
+}
+
+TApplication::~TApplication() { SetExceptionReporter({}); }
+
+void TApplication::SetTitle(const QString& value) {
+    title = value;
+    SetMessageBoxTitle(value);
 }
 
 // A hidden window left active holds the keyboard where nothing can use it. A click gives it to
@@ -252,16 +261,4 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const QString& message) {
     ShowMessageBox(message, QMessageBox::Critical);
-}
-
-void ShowHandlerException(const QString& message) { Application->ShowException(message); }
-
-QString CaughtExceptionMessage() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Keys.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,7 +41,9 @@ struct TFormProps {
 // Closing the active form gives the keyboard back to the window that was active when it opened.
 class TForm : public TControlOf<QWidget> {
 public:
-    bool Visible() const override { return isVisible(); }
+    // A form has no flag of its own apart from its window's being shown: Showing().
+    bool Visible() const = delete;
+    // Shows or closes the form.
     void SetVisible(bool value) override;
 
     void Show();
@@ -102,7 +105,9 @@ WORD VirtualKeyOf(const QKeyEvent* e);
 
 class TApplication : public QApplication {
 public:
+    // Exceptions that escape handlers are shown in its exception box while it lives.
     TApplication(int& argc, char** argv);
+    ~TApplication() override;
     // Font substitutions and window policy; before the first form is created.
     void Initialize();
     template <class T> void CreateForm(T*& form) {
@@ -120,14 +125,17 @@ public:
     // The default exception box for an exception that escaped a handler.
     void ShowException(const QString& message);
 
-    TForm* MainForm = nullptr;
     // The title of message boxes; windows show their own captions.
-    QString Title;
+    const QString& Title() const { return title; }
+    void SetTitle(const QString& value);
+
+    TForm* MainForm = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QString title;
     bool terminated = false;
     QList<TForm*> forms;
 };

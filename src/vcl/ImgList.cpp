@@ -1,7 +1,7 @@
 #include "ImgList.h"
 
-TImageList::TImageList(QObject* owner, const TImageListProps& p)
-    : QObject(owner), width(p.Width), height(p.Height) {
+TImageList::TImageList(TControl* owner, const TImageListProps& p)
+    : QObject(owner ? owner->Widget() : nullptr), width(p.Width), height(p.Height) {
     TBitmap strip, mask;
     strip.LoadFromFile(p.Bitmap);
     mask.LoadFromFile(p.Mask);

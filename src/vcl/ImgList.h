@@ -15,7 +15,7 @@ struct TImageListProps {
 
 class TImageList : public QObject {
 public:
-    TImageList(QObject* owner, const TImageListProps& p);
+    TImageList(TControl* owner, const TImageListProps& p);
     int Count() const { return int(images.size()); }
     int Width() const { return width; }
     int Height() const { return height; }

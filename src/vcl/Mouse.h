@@ -9,7 +9,8 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// Where the cursor is now, in screen coordinates; every call reads it anew.
+// Where the cursor is now, in screen coordinates, as the pointer events of the program's own
+// windows last told it; the window system is asked only while they know nothing of it.
 TPoint GetCursorPos();
 
 // Test seam: while set, GetCursorPos asks the source instead of the screen.

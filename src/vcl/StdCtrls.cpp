@@ -18,11 +18,12 @@ const QFontMetrics& SharedMetrics(const QFont& font) {
 
 } // namespace
 
-TLabel::TLabel(QWidget* parent, const TProps& p) : TControlOf(parent), autoSize(p.AutoSize) {
+TLabel::TLabel(TControl* parent, const TProps& p)
+    : TControlOf(parent->Widget()), autoSize(p.AutoSize) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     setText(p.Caption);
     FitToText();
 }
@@ -57,10 +58,10 @@ void TLabel::showEvent(QShowEvent* e) {
     TControlOf::showEvent(e);
 }
 
-TButton::TButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TButton::TButton(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setAutoDefault(false);
     setText(p.Caption);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     QObject::connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
@@ -72,9 +73,9 @@ void TButton::keyPressEvent(QKeyEvent* e) {
     TControlOf::keyPressEvent(e);
 }
 
-TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TEdit::TEdit(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setText(p.Text);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     kept = text();
     // Qt tells of an edit before the text has changed for everyone, and from inside the edit:
     // the step is kept once it has finished.
@@ -83,7 +84,8 @@ TEdit::TEdit(QWidget* parent, const TProps& p) : TControlOf(parent) {
         edited = true;
         if (stepPending) return;
         stepPending = true;
-        QMetaObject::invokeMethod(this, [this] { KeepOneUndoStep(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { KeepOneUndoStep(); }, Qt::QueuedConnection);
     });
     // Text set by the program clears Qt's history: nothing before it can be undone.
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
@@ -115,12 +117,12 @@ void TEdit::KeepOneUndoStep() {
     kept = now;
 }
 
-TMemo::TMemo(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TMemo::TMemo(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     document()->setDocumentMargin(2);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setPlainText(p.Text);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void TMemo::SetSelStart(int position) {
@@ -135,17 +137,17 @@ QStringList TMemo::Lines() const {
     return all.isEmpty() ? QStringList() : all.split(u'\n');
 }
 
-TRadioButton::TRadioButton(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TRadioButton::TRadioButton(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setText(p.Caption);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) Click();
     });
 }
 
-TGroupBox::TGroupBox(QWidget* parent, const TProps& p) : TControlOf(parent) {
+TGroupBox::TGroupBox(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     setTitle(p.Caption);
-    ApplyCommon(p);
+    ApplyCommon(p, Reads);
 }
 
 void SetTabOrder(std::initializer_list<TControl*> controls) {

@@ -16,7 +16,8 @@
 // windows would otherwise load their fonts at start-up. Until then the widget's own size is stale.
 class TLabel : public TControlOf<QLabel> {
 public:
-    TLabel(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption | pfAutoSize;
+    TLabel(TControl* parent, const TProps& p);
     QString Caption() const { return text(); }
     // Writing the caption it already shows costs nothing: no resize, no repaint.
     void SetCaption(const QString& caption);
@@ -38,7 +39,8 @@ private:
 // Space and Return click it while it holds the keyboard.
 class TButton : public TControlOf<QPushButton> {
 public:
-    TButton(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
+    TButton(TControl* parent, const TProps& p);
     QString Caption() const { return text(); }
 
 protected:
@@ -49,7 +51,8 @@ protected:
 // edit, and undoing again brings the edit back.
 class TEdit : public TControlOf<QLineEdit> {
 public:
-    TEdit(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfText;
+    TEdit(TControl* parent, const TProps& p);
     QString Text() const { return text(); }
 
 private:
@@ -66,7 +69,8 @@ private:
 // Tab moves on along the tab order rather than into the text.
 class TMemo : public TControlOf<QPlainTextEdit> {
 public:
-    TMemo(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfText;
+    TMemo(TControl* parent, const TProps& p);
     QString Text() const { return toPlainText(); }
     void SetText(const QString& value) { setPlainText(value); }
     QStringList Lines() const;
@@ -80,7 +84,8 @@ public:
 // click anywhere on the control counts, not only on its circle and caption as in Qt.
 class TRadioButton : public TControlOf<QRadioButton> {
 public:
-    TRadioButton(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
+    TRadioButton(TControl* parent, const TProps& p);
     bool Checked() const { return isChecked(); }
 
 protected:
@@ -89,7 +94,8 @@ protected:
 
 class TGroupBox : public TControlOf<QGroupBox> {
 public:
-    TGroupBox(QWidget* parent, const TProps& p);
+    static constexpr TPropsFields Reads = pfBounds | pfVisible | pfCaption;
+    TGroupBox(TControl* parent, const TProps& p);
 };
 
 // Sets the keyboard's tab order of controls, first to last.

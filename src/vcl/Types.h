@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <exception>
 #include <functional>
 
 using TObject = QObject;
@@ -29,23 +28,6 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 
-// The default exception box; the event loop goes on after it.
-void ShowHandlerException(const QString& message);
-// Inside a catch block: the message of the exception being handled, empty when it is not a
-// standard exception.
-QString CaughtExceptionMessage();
-
-// Runs a handler if one is bound. An exception that escapes it is reported here, so that it
-// never unwinds through Qt's event delivery.
-template <class Handler, class... Args> void Fire(const Handler& handler, Args&&... args) {
-    if (!handler) return;
-    try {
-        handler(std::forward<Args>(args)...);
-    } catch (...) {
-        ShowHandlerException(CaughtExceptionMessage());
-    }
-}
-
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 using TFontStyles = unsigned;
 
@@ -56,6 +38,22 @@ struct TFont {
     TFontStyles Style = 0;
     TColor Color = clDefault;
 };
+
+// The fields of TProps that only some controls read; each control declares the ones it reads
+// (its Reads). Every control reads the others: the font, colour and accessible name, and the
+// mouse events.
+enum TPropsField : unsigned {
+    pfBounds = 1 << 0, // Left, Top, Width, Height
+    pfVisible = 1 << 1,
+    pfCaption = 1 << 2,
+    pfText = 1 << 3,
+    pfAutoSize = 1 << 4,
+    pfOnShow = 1 << 5,
+    pfForeColor = 1 << 6,
+    pfMaxValue = 1 << 7,
+    pfPicture = 1 << 8,
+};
+using TPropsFields = unsigned;
 
 // Everything a form description can say about one control. Each control reads the fields
 // that make sense for it; Width or Height below 0 keep the control's own size.

@@ -42,8 +42,7 @@ CursorSeam::CursorSeam() {
 CursorSeam::~CursorSeam() { SetCursorSource({}); }
 
 void MakeWarrior() {
-    hero.strength = 20, hero.agility = 15, hero.vitality = 15;
-    hero.mind = 8, hero.luck = 12, hero.willpower = 10;
+    SetAttributes(heroClasses[0].attributes);
     hero.Recalculate();
     hero.life = hero.maxLife;
     hero.mana = hero.maxMana;

@@ -1,7 +1,10 @@
 // What the tests share: a main that makes the layer's application object, the layer's seams
-// wrapped for a test's scope, building the game's windows, and screenshots.
+// wrapped for a test's scope, building the game's windows, and screenshots; the small fixtures in
+// TestFixtures.h.
 #pragma once
 
+#include "TestFixtures.h"
+#include "game/Main.h"
 #include "vcl/Forms.h"
 #include "vcl/Mouse.h"
 
@@ -9,14 +12,22 @@
 #include <QStringList>
 #include <QTest>
 
+// The body of a test main like QTEST_MAIN's, but with the application object of the game.
+template <class TestClass> int RunTests(int argc, char** argv) {
+    InitResources();
+    TApplication app(argc, argv);
+    app.Initialize();
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 // A test main like QTEST_MAIN, but with the application object of the game.
 #define GRIM_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char** argv) {                                                              \
-        TApplication app(argc, argv);                                                              \
-        app.Initialize();                                                                          \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
+    int main(int argc, char** argv) { return RunTests<TestClass>(argc, argv); }
+
+// Controls go into data tables as TControl*: Qt's meta-types cannot see through to a control's
+// widget, which is a protected base.
+Q_DECLARE_METATYPE(TControl*)
 
 // Records every message box instead of showing it; each counts as answered with OK.
 struct MessageSeam {

@@ -29,7 +29,7 @@ QImage ExpectedMapFrame(QPoint spriteAt) {
 QImage ExpectedMapFrame() { return ExpectedMapFrame(QPoint(int(hero.x), int(hero.y))); }
 
 QImage ShownMapFrame() {
-    return Game->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Game->Image1->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QPoint FirstDifference(const QImage& a, const QImage& b) {

@@ -13,10 +13,6 @@ namespace {
 // are built from the same description with the same fonts.
 QPoint InWindow(QWidget* control, QPoint at) { return control->mapTo(control->window(), at); }
 QPoint InWindow(QWidget* control) { return InWindow(control, control->rect().center()); }
-QPoint TabInWindow(int page) {
-    QTabBar* tabs = Game->PageControl1->Tabs();
-    return InWindow(tabs, tabs->tabRect(page).center());
-}
 
 void ClickIn(WId window, QPoint at) { XClickAt(XClientOrigin(window) + at); }
 
@@ -50,26 +46,26 @@ void X11GameProcess::aGameTitledByItsCaptionsEndsWithTheHerosDeath() {
     const std::pair<TButton*, QString> dialogs[] = {{MenuForm->Button3, "Помощь"},
                                                     {MenuForm->Button5, "Опции"}};
     for (const auto& [button, title] : dialogs) {
-        ClickIn(menu, InWindow(button));
+        ClickIn(menu, InWindow(button->Widget()));
         const WId shown = XWaitForWindow(title);
         QVERIFY2(shown, qPrintable("no window titled exactly " + title));
         QCOMPARE(XProperty(shown, "_NET_WM_NAME"), '"' + title + '"');
         XKey(title == "Помощь" ? "Tab Return" : "Return");
         QTRY_VERIFY(XFindWindows(title).isEmpty());
     }
-    ClickIn(menu, InWindow(MenuForm->Button1));
+    ClickIn(menu, InWindow(MenuForm->Button1->Widget()));
     const WId dialog = XWaitForWindow("Создание персонажа");
     QVERIFY2(dialog, "no window titled exactly \"Создание персонажа\"");
     QCOMPARE(XProperty(dialog, "_NET_WM_NAME"), QString("\"Создание персонажа\""));
-    ClickIn(dialog, InWindow(NGForm->RadioButton4)); // "Маг": the weakest life
-    ClickIn(dialog, InWindow(NGForm->Button1));
+    ClickIn(dialog, InWindow(NGForm->RadioButton4->Widget())); // "Маг": the weakest life
+    ClickIn(dialog, InWindow(NGForm->Button1->Widget()));
     const WId window = XWaitForWindow("Grimhollow");
     QVERIFY2(window, "no game window titled exactly \"Grimhollow\"");
     // What the window manager shows as titles: the captions, and nothing after them.
     QCOMPARE(XProperty(menu, "_NET_WM_NAME"), QString("\"Меню\""));
     QCOMPARE(XProperty(window, "_NET_WM_NAME"), QString("\"Grimhollow\""));
     QTest::qWait(200);
-    ClickIn(window, TabInWindow(4));
+    ClickIn(window, TabInWindow(Game->PageControl1, 4));
 
     // Start, strike, collect: each click reaches only the button shown. A message box, titled
     // "Grimhollow" too, is answered with Return; the last one is the death.
@@ -85,7 +81,7 @@ void X11GameProcess::aGameTitledByItsCaptionsEndsWithTheHerosDeath() {
     };
     const QPoint origin = XClientOrigin(window);
     const auto click = [&](TButton* button, int times) {
-        const QPoint at = origin + InWindow(button);
+        const QPoint at = origin + InWindow(button->Widget());
         RunXTool("xdotool",
                  {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click",
                   "--repeat", QString::number(times), "--delay", "15", "1"});

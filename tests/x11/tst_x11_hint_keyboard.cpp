@@ -30,9 +30,9 @@ void X11HintKeyboard::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     BuildForms();
     MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm));
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
     NGForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(NGForm));
+    QVERIFY(QTest::qWaitForWindowActive(NGForm->Widget()));
 }
 
 // Without a window manager Qt gives the X focus itself; with one it asks the manager. Rows
@@ -50,8 +50,8 @@ void X11HintKeyboard::clickAfterAHintClosedEarlyGivesTheKeys() {
     QFETCH(bool, managed);
     QFETCH(int, closedAfterMs);
     if (managed && !windowManager) windowManager = std::make_unique<WindowManager>();
-    XClick(NGForm, {410, 185}); // an empty corner of the dialog
-    QTRY_VERIFY(NGForm->isActiveWindow());
+    XClick(NGForm->Widget(), {410, 185}); // an empty corner of the dialog
+    QTRY_VERIFY(NGForm->Widget()->isActiveWindow());
     SetHint(nameHint);
     ShowHintWindow(hintLines, hintColors);
     QElapsedTimer shown;
@@ -61,10 +61,10 @@ void X11HintKeyboard::clickAfterAHintClosedEarlyGivesTheKeys() {
     hint->Close();
     ClearHint();
     QTest::qWait(200); // for an activation still on its way
-    NGForm->Edit1->clear();
-    XClick(NGForm->Edit1);
-    QTRY_VERIFY(NGForm->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), NGForm->Edit1);
+    NGForm->Edit1->Widget()->clear();
+    XClick(NGForm->Edit1->Widget());
+    QTRY_VERIFY(NGForm->Widget()->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), NGForm->Edit1->Widget());
     XKey("x");
     QTRY_COMPARE(NGForm->Edit1->Text(), QString("x"));
 }

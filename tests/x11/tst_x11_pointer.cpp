@@ -13,13 +13,6 @@
 
 namespace {
 
-class TTestForm : public TForm {
-public:
-    explicit TTestForm(const QString& caption) {
-        ApplyForm({.Caption = caption, .ClientWidth = 200, .ClientHeight = 150});
-    }
-};
-
 TPoint AsPoint(QPoint p) { return {p.x(), p.y()}; }
 
 // A player's pointer drifting over the bare desktop: 8 px left and 10 px down a move; every
@@ -52,17 +45,17 @@ private slots:
     void hintOpensAtTheRestingPointer();
 
 private:
-    TTestForm first{"first"};
-    TTestForm second{"second"};
+    TTestForm first{{.Caption = "first", .ClientWidth = 200, .ClientHeight = 150}};
+    TTestForm second{{.Caption = "second", .ClientWidth = 200, .ClientHeight = 150}};
 };
 
 void PointerOnX::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     first.Show();
     second.Show();
-    second.move(first.x() + 300, first.y());
-    QVERIFY(QTest::qWaitForWindowExposed(&first));
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    second.Widget()->move(first.Widget()->x() + 300, first.Widget()->y());
+    QVERIFY(QTest::qWaitForWindowExposed(first.Widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(second.Widget()));
 }
 
 void PointerOnX::readingFollowsThePointer_data() {
@@ -82,8 +75,8 @@ void PointerOnX::readingFollowsThePointer() {
     QFETCH(QString, over);
     QFETCH(QPoint, offset);
     QPoint to = offset;
-    if (over == "first") to = first.mapToGlobal(offset);
-    if (over == "second") to = second.mapToGlobal(offset);
+    if (over == "first") to = first.Widget()->mapToGlobal(offset);
+    if (over == "second") to = second.Widget()->mapToGlobal(offset);
     XMoveToScreen(to);
     QTRY_COMPARE(GetCursorPos(), AsPoint(to));
     QCOMPARE(GetCursorPos(), AsPoint(QCursor::pos()));
@@ -94,7 +87,7 @@ void PointerOnX::readingFollowsThePointer() {
 // The pointer stays where it was; the window it was in is gone, so its later moves outside every
 // window must still be read.
 void PointerOnX::windowHiddenUnderThePointer() {
-    const QPoint inside = second.mapToGlobal(QPoint(50, 50));
+    const QPoint inside = second.Widget()->mapToGlobal(QPoint(50, 50));
     XMoveToScreen(inside);
     QTRY_COMPARE(GetCursorPos(), AsPoint(inside));
     second.Close();
@@ -103,7 +96,7 @@ void PointerOnX::windowHiddenUnderThePointer() {
     XMoveToScreen(inside + QPoint(7, 3));
     QTRY_COMPARE(GetCursorPos(), AsPoint(inside + QPoint(7, 3)));
     second.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QVERIFY(QTest::qWaitForWindowExposed(second.Widget()));
 }
 
 // OK is clicked where no window of the program lies beneath the box; the box is gone at once.
@@ -124,7 +117,7 @@ void PointerOnX::messageBoxClosedOverTheDesktop() {
     ShowMessage("Крути мышкой");
     answer.stop();
     QVERIFY(!ok.isNull());
-    QVERIFY(!first.geometry().contains(ok) && !second.geometry().contains(ok));
+    QVERIFY(!first.Widget()->geometry().contains(ok) && !second.Widget()->geometry().contains(ok));
     DriftOverTheDesktop(ok);
 }
 
@@ -136,11 +129,12 @@ void PointerOnX::hintClickedClosedOverTheDesktop() {
     QTRY_COMPARE(GetCursorPos(), AsPoint(over));
     hintLines[0] = "Подсказка";
     ShowHintWindow(hintLines, hintColors);
-    QVERIFY(QTest::qWaitForWindowExposed(hint));
-    QCOMPARE(hint->pos(), over);
-    const QPoint line = hint->Label1->mapToGlobal(hint->Label1->rect().center());
-    XClick(hint->Label1);
-    QTRY_VERIFY(!hint->Visible());
+    QVERIFY(QTest::qWaitForWindowExposed(hint->Widget()));
+    QCOMPARE(hint->Widget()->pos(), over);
+    const QPoint line =
+        hint->Label1->Widget()->mapToGlobal(hint->Label1->Widget()->rect().center());
+    XClick(hint->Label1->Widget());
+    QTRY_VERIFY(!hint->Showing());
     DriftOverTheDesktop(line);
 }
 
@@ -148,14 +142,14 @@ void PointerOnX::hintClickedClosedOverTheDesktop() {
 void PointerOnX::hintOpensAtTheRestingPointer() {
     BuildForms();
     NGForm->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(NGForm));
-    const QPoint onElf = NGForm->RadioButton3->mapToGlobal(QPoint(30, 8));
+    QVERIFY(QTest::qWaitForWindowExposed(NGForm->Widget()));
+    const QPoint onElf = NGForm->RadioButton3->Widget()->mapToGlobal(QPoint(30, 8));
     XMoveToScreen(onElf - QPoint(0, 3));
     XMoveToScreen(onElf);
     QTRY_COMPARE(hintLines[0], QString("Эльф."));
-    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
-    QCOMPARE(hint->pos(), onElf);
-    QVERIFY(QTest::qWaitForWindowExposed(hint));
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
+    QCOMPARE(hint->Widget()->pos(), onElf);
+    QVERIFY(QTest::qWaitForWindowExposed(hint->Widget()));
 
     // The hint now lies under the pointer; a move there and back is seen through it too.
     XMoveToScreen(onElf + QPoint(4, 4));

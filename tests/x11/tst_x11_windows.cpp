@@ -15,8 +15,7 @@
 namespace {
 
 void XClickTab(int page) {
-    QTabBar* tabs = Game->PageControl1->Tabs();
-    XClick(tabs, tabs->tabRect(page).center());
+    XClick(Game->Widget(), TabInWindow(Game->PageControl1, page));
     QTRY_COMPARE(Game->PageControl1->ActivePageIndex(), page);
 }
 
@@ -64,10 +63,10 @@ void X11Windows::initTestCase() {
     windowManager = new WindowManager();
     BuildForms();
     MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm));
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
     // Beside the game window and the dialogs, which open centred over it, as a player would put it.
-    MenuForm->move(915, 200);
-    QTRY_VERIFY(XClientOrigin(MenuForm->winId()).x() >= 915);
+    MenuForm->Widget()->move(915, 200);
+    QTRY_VERIFY(XClientOrigin(MenuForm->Widget()->winId()).x() >= 915);
 }
 
 void X11Windows::titlesAreTheCaptions() {
@@ -78,24 +77,26 @@ void X11Windows::titlesAreTheCaptions() {
                                                     {Game, "Grimhollow"}};
     for (const auto& [form, caption] : windows) {
         if (form != MenuForm) form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QCOMPARE(XProperty(form->winId(), "_NET_WM_NAME"), '"' + caption + '"');
+        QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+        QCOMPARE(XProperty(form->Widget()->winId(), "_NET_WM_NAME"), '"' + caption + '"');
         if (form != MenuForm) form->Close();
     }
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm));
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
 }
 
 // openbox draws what it decides, whatever the hints say: count the buttons it drew.
 void X11Windows::menuOffersOnlyItsCloseBox() {
-    const QStringList extents = XProperty(MenuForm->winId(), "_NET_FRAME_EXTENTS").split(", ");
+    const QStringList extents =
+        XProperty(MenuForm->Widget()->winId(), "_NET_FRAME_EXTENTS").split(", ");
     QCOMPARE(extents.size(), 4);
     const int titleHeight = extents[2].toInt();
     QVERIFY(titleHeight > 10);
-    const QRect client(XClientOrigin(MenuForm->winId()), MenuForm->size());
+    const QRect client(XClientOrigin(MenuForm->Widget()->winId()), MenuForm->Widget()->size());
     const QImage screen = XScreenshot("x11_menu_frame");
     // The close box's two sides; minimise and maximise would add two each.
     QCOMPARE(ButtonEdgesRightOfTheTitle(screen, client, titleHeight), 2);
-    const QStringList allowed = XProperty(MenuForm->winId(), "_NET_WM_ALLOWED_ACTIONS").split(", ");
+    const QStringList allowed =
+        XProperty(MenuForm->Widget()->winId(), "_NET_WM_ALLOWED_ACTIONS").split(", ");
     QVERIFY(allowed.contains("_NET_WM_ACTION_CLOSE"));
     QVERIFY(!allowed.contains("_NET_WM_ACTION_MINIMIZE"));
     QVERIFY(!allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"));
@@ -105,22 +106,22 @@ void X11Windows::menuOffersOnlyItsCloseBox() {
 void X11Windows::newCharacterByKeyboardAfterTheClass() {
     bool confirmed = false;
     WhenModal(NGForm, [&] {
-        XClick(NGForm->RadioButton1,
+        XClick(NGForm->RadioButton1->Widget(),
                QPoint(8, 8)); // on its circle: Qt takes clicks there and on the text
         QTRY_VERIFY(NGForm->RadioButton1->Checked());
-        XClick(NGForm->Memo1);
-        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Memo1);
+        XClick(NGForm->Memo1->Widget());
+        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Memo1->Widget());
         const QString preview = NGForm->Memo1->Text();
         XKey("Tab");
-        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), NGForm->Button1->Widget());
         QCOMPARE(NGForm->Memo1->Text(), preview);
         XKey("Return");
         confirmed = true;
     });
-    XClick(MenuForm->Button1);
+    XClick(MenuForm->Button1->Widget());
     QTRY_VERIFY(confirmed);
-    QTRY_VERIFY(Game->isActiveWindow());
-    QVERIFY(!NGForm->isVisible());
+    QTRY_VERIFY(Game->Widget()->isActiveWindow());
+    QVERIFY(!NGForm->Showing());
     QCOMPARE(hero.className, QString("Воин"));
     QCOMPARE(Game->PageControl1->ActivePageIndex(), 2);
 }
@@ -132,14 +133,18 @@ void X11Windows::ctrlTabGoesRoundThePages_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QWidget*>("keyboard");
     // In this order: each row starts where the one before left.
-    const QList<std::pair<int, QWidget*>> forward{{3, Game->TabSheet4}, {4, Game->Button1},
-                                                  {0, Game->TabSheet1}, {1, Game->TabSheet2},
-                                                  {2, Game->Button3}};
+    const QList<std::pair<int, QWidget*>> forward{{3, Game->TabSheet4->Widget()},
+                                                  {4, Game->Button1->Widget()},
+                                                  {0, Game->TabSheet1->Widget()},
+                                                  {1, Game->TabSheet2->Widget()},
+                                                  {2, Game->Button3->Widget()}};
     for (const auto& [page, keyboard] : forward)
         QTest::addRow("forward to %d", page) << "ctrl+Tab" << page << keyboard;
-    const QList<std::pair<int, QWidget*>> back{{1, Game->TabSheet2}, {0, Game->TabSheet1},
-                                               {4, Game->Button1},   {3, Game->TabSheet4},
-                                               {2, Game->Button3}};
+    const QList<std::pair<int, QWidget*>> back{{1, Game->TabSheet2->Widget()},
+                                               {0, Game->TabSheet1->Widget()},
+                                               {4, Game->Button1->Widget()},
+                                               {3, Game->TabSheet4->Widget()},
+                                               {2, Game->Button3->Widget()}};
     for (const auto& [page, keyboard] : back)
         QTest::addRow("back to %d", page) << "ctrl+shift+Tab" << page << keyboard;
 }
@@ -152,7 +157,7 @@ void X11Windows::ctrlTabGoesRoundThePages() {
     XKey(keys);
     QTRY_COMPARE(Game->PageControl1->ActivePageIndex(), page);
     QTRY_COMPARE(QApplication::focusWidget(), keyboard);
-    QVERIFY(Game->isActiveWindow());
+    QVERIFY(Game->Widget()->isActiveWindow());
     QCOMPARE(hero.heading, heading); // no key handler of the window ran
 }
 
@@ -160,15 +165,15 @@ void X11Windows::ctrlTabGoesRoundThePages() {
 // reach no key handler of the window and Space does not click the hidden button. A click on the
 // map gives them to the window, and the hero turns.
 void X11Windows::leavingTheTownKeepsTheKeysOnThePagesUntilTheMapIsClicked() {
-    QTRY_COMPARE(QApplication::focusWidget(), Game->Button3);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->Button3->Widget());
     XClickTab(0);
-    QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet1);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet1->Widget());
     MessageSeam messages; // "Крути мышкой", were the hidden button clicked
     hero.heading = 0;
     XKey("space d");
-    XClick(Game->Image1, QPoint(390, 390));
+    XClick(Game->Image1->Widget(), QPoint(390, 390));
     // The click comes after the keys, so they have been delivered by now.
-    QTRY_COMPARE(QApplication::focusWidget(), Game);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->Widget());
     QCOMPARE(hero.heading, 0);
     QVERIFY(messages.texts.isEmpty());
     QVERIFY(!Game->ProgressBar1->Visible());
@@ -205,9 +210,10 @@ void X11Windows::clickingAButtonWhileSIsHeldEndsTheBackwardWalk() {
     QTRY_VERIFY(Game->Timer4->Enabled());
     XClickTab(2); // the walk goes on, unseen
     QVERIFY(Game->Timer4->Enabled());
-    XClick(Game->Button4); // "Купить зелье" takes the keyboard, and the release goes to it
+    XClick(
+        Game->Button4->Widget()); // "Купить зелье" takes the keyboard, and the release goes to it
     XKeyUp("s");
-    QTRY_COMPARE(QApplication::focusWidget(), Game->Button4);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->Button4->Widget());
     QTRY_VERIFY(!Game->Timer4->Enabled());
     const double stopped = hero.x;
     QTest::qWait(300);
@@ -218,9 +224,9 @@ void X11Windows::clickingAButtonWhileSIsHeldEndsTheBackwardWalk() {
 // start the fight a second time, which would leave the page in no state of the fight.
 void X11Windows::startFlippedAwayLeavesTheKeysWithTheGameWindow() {
     XClickTab(4);
-    XClick(Game->Button1);
+    XClick(Game->Button1->Widget());
     QTRY_VERIFY(Game->Button2->Visible());
-    QTRY_COMPARE(QApplication::focusWidget(), Game);
+    QTRY_COMPARE(QApplication::focusWidget(), Game->Widget());
     XKey("space Return");
     XClickTab(0);
     hero.heading = 1;
@@ -230,21 +236,21 @@ void X11Windows::startFlippedAwayLeavesTheKeysWithTheGameWindow() {
     QVERIFY(Game->Button2->Visible() && Game->Button5->Visible() && !Game->Button6->Visible());
     QVERIFY(!Game->Regenerate->Enabled());
     XClickTab(4);
-    XClick(Game->Button5); // flee
+    XClick(Game->Button5->Widget()); // flee
     QTRY_VERIFY(Game->Button1->Visible());
     QVERIFY(Game->Regenerate->Enabled());
 }
 
 void X11Windows::hintOpensAtTheRestingCursorAndHandsTheKeysBack() {
     XClickTab(0);
-    XMoveTo(Game->Image1, QPoint(150, 150));
-    XMoveTo(Game->Image1, QPoint(151, 150));
-    QTRY_VERIFY_WITH_TIMEOUT(hint->isVisible(), 3000);
-    QCOMPARE(hint->pos(), QCursor::pos());
-    SaveScreenshot(hint, "x11_map_hint");
-    XClick(hint->Label1);
-    QTRY_VERIFY(!hint->isVisible());
-    QTRY_VERIFY(Game->isActiveWindow());
+    XMoveTo(Game->Image1->Widget(), QPoint(150, 150));
+    XMoveTo(Game->Image1->Widget(), QPoint(151, 150));
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
+    QCOMPARE(hint->Widget()->pos(), QCursor::pos());
+    SaveScreenshot(hint->Widget(), "x11_map_hint");
+    XClick(hint->Label1->Widget());
+    QTRY_VERIFY(!hint->Showing());
+    QTRY_VERIFY(Game->Widget()->isActiveWindow());
     hero.heading = 1;
     XKey("d");
     QTRY_COMPARE(hero.heading, 2);
@@ -255,14 +261,14 @@ void X11Windows::dialogBlocksTheMenuAndTheGameWindow() {
     MessageSeam messages;
     bool clicked = false;
     WhenModal(NGForm, [&] {
-        XClick(MenuForm->Button2);
-        XClick(Game->PageControl1->Tabs(), Game->PageControl1->Tabs()->tabRect(2).center());
-        XClick(Game->Button3);
+        XClick(MenuForm->Button2->Widget());
+        XClick(Game->Widget(), TabInWindow(Game->PageControl1, 2));
+        XClick(Game->Button3->Widget());
         QTest::qWait(300);
         clicked = true;
         NGForm->Close();
     });
-    XClick(MenuForm->Button1);
+    XClick(MenuForm->Button1->Widget());
     QTRY_VERIFY(clicked);
     QVERIFY(messages.texts.isEmpty());
     QCOMPARE(Game->PageControl1->ActivePageIndex(), 0);
@@ -274,15 +280,15 @@ void X11Windows::helpIsLeftWithTabAndReturn() {
     const QString credit = HelpForm->Memo1->Text();
     bool left = false;
     WhenModal(HelpForm, [&] {
-        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Memo1);
+        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Memo1->Widget());
         XKey("Tab");
-        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Button1->Widget());
         XKey("Return");
         left = true;
     });
-    XClick(MenuForm->Button3);
+    XClick(MenuForm->Button3->Widget());
     QTRY_VERIFY(left);
-    QTRY_VERIFY(!HelpForm->isVisible());
+    QTRY_VERIFY(!HelpForm->Showing());
     QCOMPARE(HelpForm->Memo1->Text(), credit);
 }
 

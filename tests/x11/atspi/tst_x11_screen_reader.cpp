@@ -36,8 +36,7 @@ public:
             QTest::qWait(20);
         }
         output += QString::fromUtf8(process.readAllStandardOutput());
-        return line.isEmpty() ? process.state() == QProcess::NotRunning &&
-                                    process.exitCode() == 0
+        return line.isEmpty() ? process.state() == QProcess::NotRunning && process.exitCode() == 0
                               : Lines().contains(line);
     }
     QStringList Lines() const { return output.split('\n', Qt::SkipEmptyParts); }
@@ -93,8 +92,8 @@ void ScreenReader::initTestCase() {
     windowManager = new WindowManager();
     BuildForms();
     MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm));
-    MenuForm->move(915, 200);
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
+    MenuForm->Widget()->move(915, 200);
 }
 
 // As when a screen reader starts after the game.
@@ -109,11 +108,16 @@ void ScreenReader::gameAppearsWhenSwitchedOnAfterItStarted() {
 void ScreenReader::windowRoles_data() {
     QTest::addColumn<QString>("open"); // how the window is opened
     QTest::addColumn<QString>("expected");
-    QTest::newRow("menu") << "" << "frame 'Меню'";
-    QTest::newRow("game window") << "show" << "frame 'Grimhollow'";
-    QTest::newRow("new character") << "Новая игра" << "dialog 'Создание персонажа' [modal]";
-    QTest::newRow("help") << "Помощь" << "dialog 'Помощь' [modal]";
-    QTest::newRow("options") << "Настройки" << "dialog 'Опции' [modal]";
+    QTest::newRow("menu") << ""
+                          << "frame 'Меню'";
+    QTest::newRow("game window") << "show"
+                                 << "frame 'Grimhollow'";
+    QTest::newRow("new character") << "Новая игра"
+                                   << "dialog 'Создание персонажа' [modal]";
+    QTest::newRow("help") << "Помощь"
+                          << "dialog 'Помощь' [modal]";
+    QTest::newRow("options") << "Настройки"
+                             << "dialog 'Опции' [modal]";
 }
 
 // The dialogs are opened from the menu, modally, as a player opens them.
@@ -138,7 +142,7 @@ void ScreenReader::windowRoles() {
             done = true;
             form->Close();
         });
-        XClick(button);
+        XClick(button->Widget());
         QTRY_VERIFY_WITH_TIMEOUT(done, 40000);
     }
     QCOMPARE(read, expected);
@@ -150,7 +154,8 @@ void ScreenReader::infoPage_data() {
     QTest::newRow("strength") << "label '20'"
                               << "label '20' [read-only] (labelled by 'Сила', 'Характеристики:')";
     QTest::newRow("maximum life")
-        << "label '300'" << "label '300' [read-only] (labelled by 'Макс.жизнь', 'Характеристики:')";
+        << "label '300'"
+        << "label '300' [read-only] (labelled by 'Макс.жизнь', 'Характеристики:')";
     QTest::newRow("purse") << "label '171'"
                            << "label '171' [read-only] (labelled by 'Итого', 'Деньги')";
     QTest::newRow("mana gauge") << "progress bar 'Мана героя'"
@@ -159,20 +164,25 @@ void ScreenReader::infoPage_data() {
                                  << "label '250' [read-only] (labelled by 'Жизня')";
     QTest::newRow("life gauge") << "progress bar 'Жизнь героя'"
                                 << "progress bar 'Жизнь героя' \"83%\" [read-only]";
-    // The keyboard was on "Идти работать" as the page was left, and the sheet has no control for it.
-    QTest::newRow("page holding the keyboard") << "filler 'Инфо'" << "filler 'Инфо' [focused]";
-    QTest::newRow("page shown") << "page tab 'Инфо'" << "page tab 'Инфо' [selected] {Press}";
-    QTest::newRow("page not shown") << "page tab 'Карта'" << "page tab 'Карта' {Press}";
-    QTest::newRow("a page not shown is not offered") << "label 'Ваши деньги'" << "";
+    // The keyboard was on "Идти работать" as the page was left, and the sheet has no control for
+    // it.
+    QTest::newRow("page holding the keyboard") << "filler 'Инфо'"
+                                               << "filler 'Инфо' [focused]";
+    QTest::newRow("page shown") << "page tab 'Инфо'"
+                                << "page tab 'Инфо' [selected] {Press}";
+    QTest::newRow("page not shown") << "page tab 'Карта'"
+                                    << "page tab 'Карта' {Press}";
+    QTest::newRow("a page not shown is not offered") << "label 'Ваши деньги'"
+                                                     << "";
 }
 
-// A warrior with 250 of 300 life, 40 of 80 mana and a purse of 1 gold, 2 silver and 3 copper, on the sheet,
-// reached by a click on its tab from the town, where "Идти работать" held the keyboard.
+// A warrior with 250 of 300 life, 40 of 80 mana and a purse of 1 gold, 2 silver and 3 copper, on
+// the sheet, reached by a click on its tab from the town, where "Идти работать" held the keyboard.
 void ScreenReader::infoPage() {
     QFETCH(QString, object);
     QFETCH(QString, expected);
     if (infoTree.isEmpty()) {
-        NGForm->RadioButton1->click();
+        NGForm->RadioButton1->Widget()->click();
         hero.life = 250;
         hero.mana = 40;
         Game->Regenerate->SetEnabled(false); // life stays as set while it is read
@@ -181,11 +191,11 @@ void ScreenReader::infoPage() {
         hero.copper = 3;
         Game->PageControl1->SetActivePageIndex(2);
         Game->Show();
-        QVERIFY(QTest::qWaitForWindowActive(Game));
-        Game->Button3->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
+        Game->Button3->Widget()->setFocus();
         QTabBar* tabs = Game->PageControl1->Tabs();
         XClick(tabs, tabs->tabRect(1).center());
-        QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet2);
+        QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet2->Widget());
         QTRY_COMPARE(Game->Label65->Caption(), QString("250"));
         infoTree = ReadWindow("Grimhollow", "atspi_info_page");
         Game->Regenerate->SetEnabled(true);
@@ -205,16 +215,16 @@ void ScreenReader::nothingOffersADeadAction() {
 void ScreenReader::hintIsReadWhenItOpens() {
     Game->PageControl1->SetActivePageIndex(1);
     Game->Show();
-    QVERIFY(QTest::qWaitForWindowActive(Game));
+    QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
     Reader events({"events", AppName(), "20"});
     QVERIFY2(events.WaitFor("ready"), qPrintable(events.Errors()));
-    XMoveTo(Game->Label1, QPoint(5, 5));
-    XMoveTo(Game->Label1, QPoint(6, 5));
+    XMoveTo(Game->Label1->Widget(), QPoint(5, 5));
+    XMoveTo(Game->Label1->Widget(), QPoint(6, 5));
     QTRY_VERIFY(!hintLines[0].isEmpty());
     QStringList lines;
     for (const QString& line : hintLines)
         if (!line.isEmpty()) lines << line;
-    QTRY_VERIFY_WITH_TIMEOUT(hint->Visible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
     const QString toolTip = "tool tip '" + lines.join("\\n") + "'";
     QVERIFY2(events.WaitFor("window:activate: " + toolTip, 10000) ||
                  events.Lines().contains("object:state-changed:showing: " + toolTip),
@@ -222,8 +232,8 @@ void ScreenReader::hintIsReadWhenItOpens() {
     qInfo("heard: %s", qPrintable(events.Lines().join(" | ")));
     const QStringList tree = ReadWindow(lines.join('\n'), "atspi_hint");
     QCOMPARE(tree.value(0), toolTip);
-    XClick(hint->Label1);
-    QTRY_VERIFY(!hint->Visible());
+    XClick(hint->Label1->Widget());
+    QTRY_VERIFY(!hint->Showing());
 }
 
 GRIM_TEST_MAIN(ScreenReader)

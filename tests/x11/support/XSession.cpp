@@ -50,6 +50,11 @@ void XClick(QWidget* widget, QPoint at) { XClickAt(OnScreen(widget, at)); }
 
 void XClick(QWidget* widget) { XClick(widget, widget->rect().center()); }
 
+QPoint TabInWindow(const TPageControl* pages, int page) {
+    const QTabBar* tabs = pages->Tabs();
+    return tabs->mapTo(tabs->window(), tabs->tabRect(page).center());
+}
+
 void XKey(const QString& keys) { RunXTool("xdotool", QStringList{"key"} + keys.split(' ')); }
 void XKeyDown(const QString& key) { RunXTool("xdotool", {"keydown", key}); }
 void XKeyUp(const QString& key) { RunXTool("xdotool", {"keyup", key}); }
@@ -112,9 +117,11 @@ QImage XScreenshot(const QString& name) {
 }
 
 void WhenModal(TForm* form, std::function<void()> steps) {
-    auto* poll = new QTimer(form);
+    auto* poll = new QTimer(form->Widget());
     QObject::connect(poll, &QTimer::timeout, [poll, form, steps = std::move(steps)] {
-        if (QApplication::activeModalWidget() != form || !form->isActiveWindow()) return;
+        if (QApplication::activeModalWidget() != form->Widget() ||
+            !form->Widget()->isActiveWindow())
+            return;
         poll->stop();
         poll->deleteLater();
         steps();

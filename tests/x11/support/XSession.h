@@ -3,6 +3,7 @@
 // running steps while a form is modal.
 #pragma once
 
+#include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 
 #include <QImage>
@@ -21,6 +22,10 @@ void XMoveToScreen(QPoint global);
 void XClick(QWidget* widget, QPoint at);
 void XClick(QWidget* widget);
 void XClickAt(QPoint global);
+// The middle of a page's tab, in the coordinates of the page control's window: where a click
+// selects the page, also in another process's copy of the window.
+QPoint TabInWindow(const TPageControl* pages, int page);
+
 // Keys by their X names ("space", "Return", "Tab", "s"), pressed and released, or held.
 void XKey(const QString& keys);
 void XKeyDown(const QString& key);
