@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Dialogs.h"
+#include "Platform.h"
 #include "WindowSystem.h"
 
 #include <QEventLoop>
@@ -209,13 +210,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void TApplication::Initialize() {
-    // The descriptions name Windows fonts; these are the Debian fonts closest to them.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Courier", "Liberation Mono");
-    // Comic-style fonts in Debian lack Cyrillic; this one has every letter of the hints.
-    QFont::insertSubstitution("Comic Sans MS", "URW Gothic");
+    InsertFontSubstitutions();
     setQuitOnLastWindowClosed(false);
 }
 
