@@ -65,12 +65,18 @@ void SpoilFile(const QString& path, Spoil how, const QByteArray& content) {
     case Spoil::Overwrite:
         Overwrite(path, content);
         break;
+#ifdef Q_OS_WIN
+    case Spoil::MakeFifo:
+    case Spoil::LinkToZeros:
+        QFAIL("Windows has no named pipes in its folders and no /dev/zero");
+#else
     case Spoil::MakeFifo:
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         break;
     case Spoil::LinkToZeros:
         QVERIFY(QFile::link("/dev/zero", path));
         break;
+#endif
     case Spoil::MakeDirectory:
         QVERIFY(QDir().mkdir(path));
         break;
@@ -110,6 +116,8 @@ private slots:
     void heroLoadsSixteenTransparentSprites();
     void currentDirectoryComesFirst();
     void ownDataFolderWhenTheCurrentHasNone();
+    void anyFolderNameHoldsTheSprites_data();
+    void anyFolderNameHoldsTheSprites();
     void unreadableSpriteStopsTheStart_data();
     void unreadableSpriteStopsTheStart();
     void allLoadedStartGoesOn();
@@ -160,6 +168,31 @@ void SpriteLoading::ownDataFolderWhenTheCurrentHasNone() {
                  QImage(ShippedSprite(heading)).convertToFormat(QImage::Format_RGB32));
 }
 
+// A player unzips the game wherever the browser saves: outside ASCII, and on Windows outside the
+// code page of the 8-bit file calls.
+void SpriteLoading::anyFolderNameHoldsTheSprites_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("ASCII") << "Downloads";
+    QTest::newRow("Cyrillic") << "Загрузки";
+    QTest::newRow("Cyrillic and Greek") << "Загрузки Λήψεις";
+}
+
+void SpriteLoading::anyFolderNameHoldsTheSprites() {
+    QFETCH(QString, folder);
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir(folder));
+    const QString path = parent.filePath(folder);
+    QDir(path).mkpath("data/player");
+    for (int heading = 1; heading <= 16; ++heading)
+        QVERIFY(QFile::copy(ShippedSprite(heading),
+                            path + QString("/data/player/pl%1.bmp").arg(heading)));
+    const Loaded loaded = SpritesLoadedIn(path);
+    QCOMPARE(spriteLoadFailure, QString());
+    for (int heading = 1; heading <= 16; ++heading)
+        QCOMPARE(loaded.images[heading],
+                 QImage(ShippedSprite(heading)).convertToFormat(QImage::Format_RGB32));
+}
+
 void SpriteLoading::unreadableSpriteStopsTheStart_data() {
     QFile shipped(ShippedSprite(7));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
@@ -173,10 +206,16 @@ void SpriteLoading::unreadableSpriteStopsTheStart_data() {
                                << "не рисунок BMP";
     QTest::newRow("truncated") << Spoil::Overwrite << bmp.left(bmp.size() - 90) << "обрезан";
     QTest::newRow("header only") << Spoil::Overwrite << bmp.left(30) << "обрезан";
+#ifdef Q_OS_WIN
+    // Left out: named pipes in a folder and /dev/zero are POSIX's. Windows opens no folder as a
+    // file.
+    QTest::newRow("directory") << Spoil::MakeDirectory << QByteArray() << "не открывается";
+#else
     // Opening a pipe with no writer, or reading a device that never ends, would hang the start.
     QTest::newRow("named pipe") << Spoil::MakeFifo << QByteArray() << "не обычный файл";
     QTest::newRow("link to /dev/zero") << Spoil::LinkToZeros << QByteArray() << "не обычный файл";
     QTest::newRow("directory") << Spoil::MakeDirectory << QByteArray() << "не обычный файл";
+#endif
     QTest::newRow("larger than any BMP") << Spoil::GrowSparse << QByteArray() << "больше";
 }
 
