@@ -83,8 +83,10 @@ click_in "$menu" 115 195 53 28 # "Новая игра"
 dialog=$(window_titled "Создание персонажа")
 sleep 1
 click_in "$dialog" 418 194 $((8 + 24 + 30)) $((8 + 96 + 8)) # "Маг"
-sleep 1
+sleep 2
 shot "$dialog" wine-new-character
+# The whole screen: the hint the rest on "Маг" opened, at the cursor and without a frame.
+shot root wine-screen-hint
 # The hint opened by resting on "Маг" may lie over the button: a first click closes it.
 for _ in 1 2 3; do
     click_in "$dialog" 418 194 $((136 + 37)) $((152 + 12)) # "Подтверждаю"
