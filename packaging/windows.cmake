@@ -11,7 +11,7 @@ set(GRIM_ICON ${CMAKE_BINARY_DIR}/grimhollow.ico)
 add_custom_command(OUTPUT ${GRIM_ICON}
     COMMAND convert ${GRIM_ICON_PICTURES} ${GRIM_ICON}
     DEPENDS ${GRIM_ICON_PICTURES})
-file(WRITE ${CMAKE_BINARY_DIR}/grimhollow.rc "1 ICON \"${GRIM_ICON}\"\n")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/grimhollow.rc CONTENT "1 ICON \"${GRIM_ICON}\"\n")
 target_sources(grimhollow PRIVATE ${CMAKE_BINARY_DIR}/grimhollow.rc)
 set_source_files_properties(${CMAKE_BINARY_DIR}/grimhollow.rc PROPERTIES OBJECT_DEPENDS ${GRIM_ICON})
 
