@@ -13,7 +13,7 @@ for folder in "${folders[@]}"; do WINEPATH+="Z:${folder//\//\\};"; done
 export WINEPATH
 # Wine drops every QT_ variable on the way into the program; WINEQT_X arrives there as QT_X.
 while IFS='=' read -r name _; do
-    [[ $name == QT_* ]] && export "WINE$name=${!name}"
+    if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
 done < <(env)
 # QtTest writes nothing to a redirected output under wine unless it logs to stderr.
 export WINEQT_FORCE_STDERR_LOGGING=1
