@@ -9,6 +9,7 @@ zip=$1 prefix=$2 shots=$3
 work=$(mktemp -d)
 cleanup() {
     [ -z "${game:-}" ] || kill "$game" 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
