@@ -1,7 +1,7 @@
 # The Debian package: cpack -G DEB in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grimhollow)
-set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Grimhollow team <grimhollow@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small role-playing game: a hero against a zombie")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -175,7 +175,12 @@ void GameSheet::fontsOfTheSheet() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(QColor, colour);
-    QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(QFont("MS Sans Serif")).family());
+    // The form's family in the label's style: wine's MS Sans Serif has no bold italic, for one.
+    QFont formFont("MS Sans Serif");
+    formFont.setPixelSize(pixels);
+    formFont.setBold(bold);
+    formFont.setItalic(italic);
+    QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(formFont).family());
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().italic(), italic);

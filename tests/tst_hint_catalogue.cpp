@@ -150,13 +150,20 @@ void HintCatalogue::hints() {
 
 void HintCatalogue::everyHintIsDrawnInOneFont_data() { hints_data(); }
 
+#ifdef Q_OS_WIN
+// Under wine, whose fonts have no Comic Sans MS, its substitute.
+const QString kHintFamily = "Tahoma";
+#else
+const QString kHintFamily = "URW Gothic";
+#endif
+
 // A letter missing from the font would be taken from another one, mixing two fonts in a line.
 void HintCatalogue::everyHintIsDrawnInOneFont() {
     QFETCH(QStringList, lines);
     const QFont font = hint->Label1->Widget()->font();
-    QVERIFY(QFontInfo(font).family().startsWith("URW Gothic"));
+    QVERIFY(QFontInfo(font).family().startsWith(kHintFamily));
     const QRawFont raw = QRawFont::fromFont(font);
-    QCOMPARE(raw.familyName().toLower(), QString("urw gothic"));
+    QCOMPARE(raw.familyName().toLower(), kHintFamily.toLower());
     for (const QString& line : lines) {
         for (const QChar letter : line)
             QVERIFY2(raw.supportsCharacter(letter), qPrintable(line));

@@ -75,6 +75,12 @@ void SpoilFile(const QString& path, Spoil how, const QByteArray& content) {
     case Spoil::Overwrite:
         Overwrite(path, content);
         break;
+#ifdef Q_OS_WIN
+    case Spoil::MakeFifo:
+    case Spoil::LinkToZeros:
+    case Spoil::LinkToItself:
+        QFAIL("Windows has no named pipes in its folders, no /dev/zero and no symbolic links");
+#else
     case Spoil::MakeFifo:
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         break;
@@ -84,6 +90,7 @@ void SpoilFile(const QString& path, Spoil how, const QByteArray& content) {
     case Spoil::LinkToItself:
         QVERIFY(QFile::link(QFileInfo(path).fileName(), path));
         break;
+#endif
     case Spoil::BeyondQtsLimit:
         QVERIFY(WriteBlackBmp(path, 8192, 4097, 32));
         break;
@@ -126,6 +133,8 @@ private slots:
     void heroLoadsSixteenTransparentSprites();
     void currentDirectoryComesFirst();
     void ownDataFolderWhenTheCurrentHasNone();
+    void anyFolderNameHoldsTheSprites_data();
+    void anyFolderNameHoldsTheSprites();
     void unreadableSpriteStopsTheStart_data();
     void unreadableSpriteStopsTheStart();
     void wholePicturesLoad_data();
@@ -178,6 +187,31 @@ void SpriteLoading::ownDataFolderWhenTheCurrentHasNone() {
                  QImage(ShippedSprite(heading)).convertToFormat(QImage::Format_RGB32));
 }
 
+// A player unzips the game wherever the browser saves: outside ASCII, and on Windows outside the
+// code page of the 8-bit file calls.
+void SpriteLoading::anyFolderNameHoldsTheSprites_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("ASCII") << "Downloads";
+    QTest::newRow("Cyrillic") << "Загрузки";
+    QTest::newRow("Cyrillic and Greek") << "Загрузки Λήψεις";
+}
+
+void SpriteLoading::anyFolderNameHoldsTheSprites() {
+    QFETCH(QString, folder);
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir(folder));
+    const QString path = parent.filePath(folder);
+    QDir(path).mkpath("data/player");
+    for (int heading = 1; heading <= 16; ++heading)
+        QVERIFY(QFile::copy(ShippedSprite(heading),
+                            path + QString("/data/player/pl%1.bmp").arg(heading)));
+    const Loaded loaded = SpritesLoadedIn(path);
+    QCOMPARE(spriteLoadFailure, QString());
+    for (int heading = 1; heading <= 16; ++heading)
+        QCOMPARE(loaded.images[heading],
+                 QImage(ShippedSprite(heading)).convertToFormat(QImage::Format_RGB32));
+}
+
 void SpriteLoading::unreadableSpriteStopsTheStart_data() {
     QFile shipped(ShippedSprite(7));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
@@ -191,13 +225,19 @@ void SpriteLoading::unreadableSpriteStopsTheStart_data() {
                                << "не рисунок BMP";
     QTest::newRow("truncated") << Spoil::Overwrite << bmp.left(bmp.size() - 90) << "обрезан";
     QTest::newRow("header only") << Spoil::Overwrite << bmp.left(30) << "обрезан";
+#ifdef Q_OS_WIN
+    // Left out: named pipes in a folder, /dev/zero and symbolic links are POSIX's (a link made by
+    // Qt on Windows is a shortcut file). Windows opens no folder as a file.
+    QTest::newRow("directory") << Spoil::MakeDirectory << QByteArray() << "не открывается";
+#else
     // Opening a pipe with no writer, or reading a device that never ends, would hang the start.
     QTest::newRow("named pipe") << Spoil::MakeFifo << QByteArray() << "не обычный файл";
     QTest::newRow("link to /dev/zero") << Spoil::LinkToZeros << QByteArray() << "не обычный файл";
     QTest::newRow("directory") << Spoil::MakeDirectory << QByteArray() << "не обычный файл";
-    QTest::newRow("larger than any BMP") << Spoil::GrowSparse << QByteArray() << "больше";
     QTest::newRow("symlink loop") << Spoil::LinkToItself << QByteArray()
                                   << "символические ссылки ведут по кругу";
+#endif
+    QTest::newRow("larger than any BMP") << Spoil::GrowSparse << QByteArray() << "больше";
     // Sizes whose whole rows would overflow 64 bits, and negative or empty ones.
     const auto declaring = [](qint32 width, qint32 height) {
         return BmpFile({.width = width, .height = height, .bits = 32, .pixels = QByteArray(1000, 0)});

@@ -41,8 +41,8 @@ private slots:
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
     void exceptionWithNoReporterIsOneLineOnStderr();
     void randomDrawsUniformlyBelowN();
-    void windowsFontsMapOntoDebianFonts_data();
-    void windowsFontsMapOntoDebianFonts();
+    void windowsFontsMapOntoShippedFonts_data();
+    void windowsFontsMapOntoShippedFonts();
     void editKeepsOneUndoStep_data();
     void editKeepsOneUndoStep();
 };
@@ -419,9 +419,22 @@ void VclControls::randomDrawsUniformlyBelowN() {
     QCOMPARE(scripted.asked, QList<int>({10, 3}));
 }
 
-void VclControls::windowsFontsMapOntoDebianFonts_data() {
+void VclControls::windowsFontsMapOntoShippedFonts_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("shipped");
+#ifdef Q_OS_WIN
+    // Under wine, with its fonts: a family it has is drawn as named, the others in Tahoma.
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "MS Sans Serif";
+    QTest::newRow("Arial") << "Arial"
+                           << "Tahoma";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Tahoma";
+    QTest::newRow("Courier") << "Courier"
+                             << "Courier";
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                   << "Tahoma";
+#else
     QTest::newRow("MS Sans Serif") << "MS Sans Serif"
                                    << "Liberation Sans";
     QTest::newRow("Arial") << "Arial"
@@ -432,9 +445,10 @@ void VclControls::windowsFontsMapOntoDebianFonts_data() {
                              << "Liberation Mono";
     QTest::newRow("Comic Sans MS") << "Comic Sans MS"
                                    << "URW Gothic";
+#endif
 }
 
-void VclControls::windowsFontsMapOntoDebianFonts() {
+void VclControls::windowsFontsMapOntoShippedFonts() {
     QFETCH(QString, family);
     QFETCH(QString, shipped);
     QFont font(family);

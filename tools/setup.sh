@@ -17,20 +17,7 @@ test_packages=(libbenchmark-dev
                weston qt6-wayland
                dbus at-spi2-core python3-pyatspi)
 
-install_missing() {
-    local missing=() package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$package")
-    done
-    [ ${#missing[@]} -gt 0 ] || return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    # Wait for another apt run (an update, another build's set-up) instead of failing on its lock.
-    local wait=(-o DPkg::Lock::Timeout=600)
-    $sudo apt-get "${wait[@]}" update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait[@]}" install -y --no-install-recommends "${missing[@]}"
-}
+source tools/install_missing.sh
 
 testing=ON
 if [ "${1:-}" = play ]; then

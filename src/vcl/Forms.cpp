@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Dialogs.h"
+#include "Platform.h"
 #include "WindowSystem.h"
 
 #include <QEventLoop>
@@ -237,13 +238,7 @@ bool TApplication::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TApplication::Initialize() {
-    // The descriptions name Windows fonts; these are the Debian fonts closest to them.
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Courier", "Liberation Mono");
-    // Comic-style fonts in Debian lack Cyrillic; this one has every letter of the hints.
-    QFont::insertSubstitution("Comic Sans MS", "URW Gothic");
+    InsertFontSubstitutions();
     setQuitOnLastWindowClosed(false);
 }
 

@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "Platform.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -8,10 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <cerrno>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // A child over the whole control that paints the kept frame; clicks and moves pass through it.
 class TKeptFrame : public QWidget {
@@ -143,8 +141,7 @@ QByteArray ReadPictureFile(const QString& fileName) {
             throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
         return resource.readAll();
     }
-    const int fd =
-        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenToRead(fileName);
     if (fd < 0) {
         if (errno == ENOENT) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
         throw EInvalidGraphic(
@@ -152,17 +149,16 @@ QByteArray ReadPictureFile(const QString& fileName) {
     }
     QFile file;
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        throw EInvalidGraphic(QString("«%1» не обычный файл").arg(fileName));
-    if (status.st_size > kMaxBmpBytes)
+    const qint64 size = RegularFileSize(fd);
+    if (size < 0) throw EInvalidGraphic(QString("«%1» не обычный файл").arg(fileName));
+    if (size > kMaxBmpBytes)
         throw EInvalidGraphic(
             QString("файл «%1» больше %2 байт: рисунка BMP такого размера не бывает")
                 .arg(fileName)
                 .arg(kMaxBmpBytes));
     // No more than fstat saw: a small sprite gets a small buffer, and a file that grows meanwhile
     // is not read past it.
-    return file.read(status.st_size);
+    return file.read(size);
 }
 
 QImage ReadBmp(const QString& fileName) {

@@ -1,7 +1,5 @@
 #include "System.h"
 
-#include <QFile>
-
 #include <ctime>
 #include <random>
 
@@ -25,5 +23,3 @@ int random(int n) {
     if (n <= 0) return 0;
     return std::uniform_int_distribution<int>(0, n - 1)(Generator());
 }
-
-QString ExeName() { return QFile::symLinkTarget("/proc/self/exe"); }

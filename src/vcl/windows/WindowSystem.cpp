@@ -1,0 +1,13 @@
+#include "vcl/WindowSystem.h"
+
+// A program a player starts on Windows always has its desktop, and Qt's windows platform needs
+// nothing else: there is no display to look for, and a platform the user named is kept.
+
+TWindowSystemChoice ChooseWindowSystem(const TEnvironment&, const QStringList&) { return {}; }
+
+bool PrepareWindowSystem(int, char**) { return true; }
+
+void ReleaseDisplayCheck() {}
+
+// Qt has no Wayland platform on Windows.
+QString WaylandLimitation() { return QString(); }

@@ -1,0 +1,21 @@
+# Included by tests/CMakeLists.txt in a Windows build, after the offscreen tests are added.
+# Under wine: every offscreen test program runs through tools/windows/wine-run.sh (the build's
+# emulator) in one wine prefix, with the Qt and MinGW libraries on its path.
+get_property(offscreen_tests DIRECTORY PROPERTY TESTS)
+get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
+set(wine_path ${qt_bin})
+foreach(library ${GRIM_MINGW_RUNTIME})
+    get_filename_component(folder ${library} DIRECTORY)
+    list(APPEND wine_path ${folder})
+endforeach()
+list(REMOVE_DUPLICATES wine_path)
+string(REPLACE ";" ":" wine_path "${wine_path}")
+set_property(TEST ${offscreen_tests} APPEND PROPERTY ENVIRONMENT
+    GRIM_WINE_PREFIX=${CMAKE_BINARY_DIR}/wine-prefix GRIM_WINE_PATH=${wine_path})
+
+# The release zip as a player gets it, on Xvfb with real clicks (xdotool).
+add_test(NAME wine_release_smoke
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine_smoke.sh ${GRIM_RELEASE_ZIP}
+            ${CMAKE_BINARY_DIR}/wine-prefix-release ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(wine_release_smoke PROPERTIES TIMEOUT 300)
