@@ -14,7 +14,9 @@ test_packages=(libbenchmark-dev
                desktop-file-utils appstream
                dpkg-dev file lintian
                xvfb xauth xdotool x11-utils openbox imagemagick
-               weston qt6-wayland)
+               weston qt6-wayland
+               xfwm4 kwin-x11 kwin-style-breeze mutter metacity marco mate-settings-daemon-common
+               icewm fluxbox dbus dbus-x11 python3-gi gir1.2-wnck-3.0)
 
 install_missing() {
     local missing=() package

@@ -140,7 +140,10 @@ QString TDesktop::ReadLine(QProcess& process) {
 }
 
 TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    // Without -noreset the server resets whenever its last client leaves, as the polls below do,
+    // and a window manager connecting meanwhile fails.
+    server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten",
+                          "tcp"});
     const QString display = ReadLine(server);
     if (display.isEmpty()) {
         failure = "Xvfb did not start";
@@ -202,25 +205,27 @@ void ClickIn(WId window, QWidget* control) { XClickAt(XClientOrigin(window) + In
 // the window manager offers no such thing.
 using TCheck = std::pair<const char*, std::function<QString(TDesktop&)>>;
 
-QString MenuIsListed(TDesktop& d) {
+QString MenuHasTitleAndCloseBox(TDesktop& d) {
     d.menu = XWaitForWindow("Меню", 10000);
     if (!d.menu) return "no window titled \"Меню\"";
     // The window manager frames it a moment after mapping it.
-    WaitFor([&] { return !TasklistEntry("Меню").isEmpty(); }, 3000);
-    QTest::qWait(300);
+    QTest::qWait(500);
     XScreenshot(d.name + "_menu");
-    const QStringList entry = TasklistEntry("Меню");
-    if (entry.value(0) != "listed") return "the task list has: " + Tasklist({"list"}).replace(QChar('\n'), "; ");
-    return {};
-}
-
-QString MenuHasTitleAndCloseBox(TDesktop& d) {
     const QStringList extents = XProperty(d.menu, "_NET_FRAME_EXTENTS").split(", ");
     if (extents.size() == 4 && extents[2].toInt() < 10)
         return "no title bar: frame " + extents.join(',');
     const QString allowed = XProperty(d.menu, "_NET_WM_ALLOWED_ACTIONS");
     if (!allowed.isEmpty() && !allowed.contains("_NET_WM_ACTION_CLOSE"))
         return "close not allowed: " + allowed;
+    return {};
+}
+
+// Asked once the game window is open too: libwnck reads nothing until the window manager's two
+// lists of windows agree, and xfwm4 publishes its stacking list only when it first restacks.
+QString MenuIsListed(TDesktop&) {
+    WaitFor([&] { return !TasklistEntry("Меню").isEmpty(); }, 3000);
+    const QStringList entry = TasklistEntry("Меню");
+    if (entry.value(0) != "listed") return "the task list has: " + Tasklist({"list"}).replace(QChar('\n'), "; ");
     return {};
 }
 
@@ -305,9 +310,14 @@ QString HintAtTheScreensEdge(TDesktop& d) {
 QString AltTabReachesTheMenu(TDesktop& d) {
     if (!WaitFor([&] { return ActiveWindow() == d.window; }, 2000))
         return "the game window is not active: " + Hex(ActiveWindow());
-    XKey("alt+Tab");
+    // Held a moment, as a person does: some switchers show their list before they switch.
+    XKeyDown("alt");
+    XKey("Tab");
+    QTest::qWait(300);
+    XKeyUp("alt");
     if (!WaitFor([&] { return ActiveWindow() == d.menu; }, 2000))
-        return "active after Alt+Tab: " + Hex(ActiveWindow());
+        return "active after Alt+Tab: " + Hex(ActiveWindow()) + ", the game window " +
+               Hex(d.window);
     return {};
 }
 
@@ -332,10 +342,10 @@ QString CloseBoxEndsTheGame(TDesktop& d) {
 }
 
 const TCheck checks[] = {
-    {"menu in the task list", MenuIsListed},
     {"menu: title and close box", MenuHasTitleAndCloseBox},
     {"dialog modal above the menu", DialogIsModalAboveTheMenu},
     {"game window takes the keyboard", GameWindowTakesTheKeyboard},
+    {"menu in the task list", MenuIsListed},
     {"menu below the game window", MenuStaysBelowTheGameWindow},
     {"hint frameless, on top, unlisted", HintIsAFramelessPopupOnTop},
     {"hint at the cursor by the edge", HintAtTheScreensEdge},

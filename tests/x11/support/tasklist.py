@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """What a desktop's task list sees of the windows on $DISPLAY, and what its buttons do, via libwnck.
 
-  tasklist.py list              one line per window, bottom to top of the stacking order:
-                                title, then "listed" or "unlisted" (task list), "paged" or
-                                "unpaged" (pager), "minimised" or "shown", tab-separated
+  tasklist.py list              one line per managed window: title, then "listed" or
+                                "unlisted" (task list), "paged" or "unpaged" (pager),
+                                "minimised" or "shown", tab-separated
   tasklist.py close TITLE       the close request a task list's menu sends (_NET_CLOSE_WINDOW)
   tasklist.py minimise TITLE    its minimise entry
   tasklist.py activate TITLE    a click on the window's button (_NET_ACTIVE_WINDOW)
@@ -21,7 +21,7 @@ from gi.repository import Gdk, GdkX11, Wnck  # noqa: E402
 def windows():
     screen = Wnck.Screen.get_default()
     screen.force_update()
-    return screen.get_windows_stacked()
+    return screen.get_windows()
 
 
 def named(title):
