@@ -12,7 +12,8 @@ namespace {
 
 class TTestForm : public TForm {
 public:
-    explicit TTestForm(TFormBorderStyle border = bsSizeable, bool onTop = false, QSize size = {200, 100}) {
+    explicit TTestForm(TFormBorderStyle border = bsSizeable, bool onTop = false,
+                       QSize size = {200, 100}) {
         ApplyForm({.Caption = "test",
                    .ClientWidth = size.width(),
                    .ClientHeight = size.height(),
@@ -55,10 +56,11 @@ void VclWindowDescriptions::formsAreOrdinaryWindowsOrPopups_data() {
                               << int(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
     // Title and close box only; never a utility or toolbar window, which some window managers
     // leave out of task lists and Alt+Tab, or keep above everything.
-    QTest::newRow("tool window")
-        << int(bsToolWindow) << false << int(Qt::Window)
-        << int(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-        << int(buttons | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
+    QTest::newRow("tool window") << int(bsToolWindow) << false << int(Qt::Window)
+                                 << int(Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint)
+                                 << int(buttons | Qt::WindowStaysOnTopHint |
+                                        Qt::BypassWindowManagerHint);
     // Placed and stacked by the program itself, in no task list.
     QTest::newRow("borderless, on top")
         << int(bsNone) << true << int(Qt::Tool)
@@ -107,7 +109,8 @@ void VclWindowDescriptions::messageBoxBelongsToTheActiveWindow() {
         QCOMPARE(modal->windowHandle()->transientParent(), window.windowHandle());
         QCOMPARE(modal->windowType(), Qt::Dialog);
         QVERIFY(modal->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!(modal->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!(modal->windowFlags() &
+                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     });
     ShowMessage("Сохраненок нету - грузить нечего!");
     QVERIFY(!QTest::currentTestFailed());

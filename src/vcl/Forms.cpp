@@ -98,7 +98,8 @@ void TForm::ShowModal() {
 // A form shown modally is a dialog, which window managers keep above its owner and leave out of
 // task lists.
 void TForm::BecomeDialog() {
-    if (windowType() != Qt::Dialog) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 void TForm::setVisible(bool visible) {

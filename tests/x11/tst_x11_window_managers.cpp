@@ -77,15 +77,18 @@ bool Above(WId upper, WId lower) {
 
 // The child of the root window that holds the window: its frame, or itself when it has none.
 WId TopLevelOf(WId window) {
-    static const QRegularExpression parent(R"(Parent window id: (0x[0-9a-fA-F]+)( \(the root window\))?)");
+    static const QRegularExpression parent(
+        R"(Parent window id: (0x[0-9a-fA-F]+)( \(the root window\))?)");
     for (;;) {
-        const auto match = parent.match(RunXTool("xwininfo", {"-children", "-id", QString::number(window)}));
+        const auto match =
+            parent.match(RunXTool("xwininfo", {"-children", "-id", QString::number(window)}));
         if (!match.hasMatch() || !match.captured(2).isEmpty()) return window;
         window = match.captured(1).toULongLong(nullptr, 16);
     }
 }
 
-// What the X server shows on top, managed by the window manager or not.
+// What the X server shows on top, managed by the window manager or not; xwininfo lists the root's
+// children top first.
 bool ShownAbove(WId upper, WId lower) {
     const QList<WId> stacking = WindowsNamedBy({"-root", "-children"}, "xwininfo");
     const qsizetype up = stacking.indexOf(TopLevelOf(upper));
@@ -105,6 +108,14 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
     return true;
 }
 
+QString ReadLine(QProcess& process) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!process.canReadLine() && waited.elapsed() < 5000)
+        process.waitForReadyRead(100);
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
 // An X server of its own with one window manager on it, and the game started there. The X tools
 // the test runs talk to that server while this lives.
 class TDesktop {
@@ -122,9 +133,6 @@ public:
     WId hint = 0;
 
 private:
-    bool StartServer();
-    QString ReadLine(QProcess& process);
-
     QTemporaryDir home;
     QProcess server;
     QProcess bus;
@@ -132,18 +140,11 @@ private:
     QByteArray previousDisplay = qgetenv("DISPLAY");
 };
 
-QString TDesktop::ReadLine(QProcess& process) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!process.canReadLine() && waited.elapsed() < 5000) process.waitForReadyRead(100);
-    return QString::fromUtf8(process.readLine()).trimmed();
-}
-
 TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
     // Without -noreset the server resets whenever its last client leaves, as the polls below do,
     // and a window manager connecting meanwhile fails.
-    server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten",
-                          "tcp"});
+    server.start(
+        "Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     const QString display = ReadLine(server);
     if (display.isEmpty()) {
         failure = "Xvfb did not start";
@@ -155,9 +156,8 @@ TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QDir(home.path()).mkpath("runtime");
-    QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner |
-                                                         QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner);
+    QFile::setPermissions(home.path() + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
     environment.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
@@ -176,8 +176,8 @@ TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
         },
         15000);
     if (!managing) {
-        failure = wm.name + " cannot start on Xvfb: " +
-                  QString::fromUtf8(manager.readAll()).right(400);
+        failure =
+            wm.name + " cannot start on Xvfb: " + QString::fromUtf8(manager.readAll()).right(400);
         return;
     }
     QProcessEnvironment gameEnvironment = QProcessEnvironment::systemEnvironment();
@@ -225,7 +225,8 @@ QString MenuHasTitleAndCloseBox(TDesktop& d) {
 QString MenuIsListed(TDesktop&) {
     WaitFor([&] { return !TasklistEntry("Меню").isEmpty(); }, 3000);
     const QStringList entry = TasklistEntry("Меню");
-    if (entry.value(0) != "listed") return "the task list has: " + Tasklist({"list"}).replace(QChar('\n'), "; ");
+    if (entry.value(0) != "listed")
+        return "the task list has: " + Tasklist({"list"}).replace(QChar('\n'), "; ");
     return {};
 }
 
@@ -273,23 +274,32 @@ QString HintOpens(TDesktop& d, QPoint restAt) {
     const QPoint corner = XClientOrigin(d.hint);
     if (corner != restAt)
         return QString("at (%1, %2), the cursor at (%3, %4)")
-            .arg(corner.x()).arg(corner.y()).arg(restAt.x()).arg(restAt.y());
+            .arg(corner.x())
+            .arg(corner.y())
+            .arg(restAt.x())
+            .arg(restAt.y());
     return {};
 }
 
 QString CloseHint(TDesktop& d) {
     XClickAt(XClientOrigin(d.hint) + QPoint(4, 4));
-    if (!WaitFor([] { return XFindWindows("hint").isEmpty(); }, 3000)) return "a click left it open";
+    if (!WaitFor([] { return XFindWindows("hint").isEmpty(); }, 3000))
+        return "a click left it open";
     return {};
 }
 
 QString HintIsAFramelessPopupOnTop(TDesktop& d) {
-    QString failure = HintOpens(d, XClientOrigin(d.window) + InWindow(Game->Button3) + QPoint(1, 0));
+    QString failure =
+        HintOpens(d, XClientOrigin(d.window) + InWindow(Game->Button3) + QPoint(1, 0));
     if (!failure.isEmpty()) return failure;
     XScreenshot(d.name + "_hint");
     const WId focus = RunXTool("xdotool", {"getwindowfocus"}).toULongLong();
-    if (TopLevelOf(d.hint) != d.hint)
-        failure = "framed";
+    if (const QRect frame = XScreenRect(TopLevelOf(d.hint)); frame != XScreenRect(d.hint))
+        failure = QString("framed: %1 x %2 around %3 x %4")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(XScreenRect(d.hint).width())
+                      .arg(XScreenRect(d.hint).height());
     else if (!ShownAbove(d.hint, d.window) || !ShownAbove(d.hint, d.menu))
         failure = "not on top";
     else if (focus != d.hint)
@@ -387,7 +397,8 @@ void X11WindowManagers::everyCheckUnderEach() {
     for (const auto& [name, check] : checks) {
         const QString result = check(desktop);
         row << (result.isEmpty() ? "yes" : result.startsWith("n/a") ? result : "**NO**: " + result);
-        if (!result.isEmpty() && !result.startsWith("n/a")) failures << QString(name) + ": " + result;
+        if (!result.isEmpty() && !result.startsWith("n/a"))
+            failures << QString(name) + ": " + result;
     }
     matrix << "| " + row.join(" | ") + " |";
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
@@ -396,7 +407,8 @@ void X11WindowManagers::everyCheckUnderEach() {
 // The matrix as a table, beside the screenshots.
 void X11WindowManagers::cleanupTestCase() {
     QStringList header{"window manager"};
-    for (const auto& check : checks) header << check.first;
+    for (const auto& check : checks)
+        header << check.first;
     QFile table(QString(GRIM_SCREENSHOT_DIR) + "/window_managers.md");
     QDir().mkpath(GRIM_SCREENSHOT_DIR);
     if (!table.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
