@@ -19,6 +19,8 @@ struct TWindowManager {
     QString name;
     QStringList command;
     QStringList environment{};
+    // Files written into its home folder first: path, contents.
+    QList<std::pair<QString, QByteArray>> homeFiles{};
 };
 
 const TWindowManager windowManagers[] = {
@@ -29,7 +31,8 @@ const TWindowManager windowManagers[] = {
     {"metacity", {"metacity", "--replace"}},
     {"marco", {"marco", "--replace"}},
     {"icewm", {"icewm"}},
-    {"fluxbox", {"fluxbox"}},
+    // Its wallpaper setter fails on a bare X server and says so in a window over the game's.
+    {"fluxbox", {"fluxbox"}, {}, {{".fluxbox/overlay", "background: none\n"}}},
 };
 
 // Where a control lies in its window: our own copy of the forms, never shown, is built from the
@@ -162,6 +165,11 @@ TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
     environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
     environment.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
     environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
+    for (const auto& [path, contents] : wm.homeFiles) {
+        QFile file(home.filePath(path));
+        QDir().mkpath(QFileInfo(file).path());
+        if (file.open(QIODevice::WriteOnly)) file.write(contents);
+    }
     for (const QString& setting : wm.environment)
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     manager.setProcessEnvironment(environment);
@@ -228,6 +236,23 @@ QString MenuIsListed(TDesktop&) {
     if (entry.value(0) != "listed")
         return "the task list has: " + Tasklist({"list"}).replace(QChar('\n'), "; ");
     return {};
+}
+
+// "Загрузить" answers in a box kept above the menu, which a close request closes. It asks for a
+// close box only; openbox and kwin add minimise all the same.
+QString MessageBoxBelongsToTheMenu(TDesktop& d) {
+    ClickIn(d.menu, MenuForm->Button2);
+    const WId box = XWaitForWindow("Grimhollow");
+    if (!box) return "no message box";
+    QTest::qWait(300);
+    XScreenshot(d.name + "_message");
+    QString failure;
+    if (WindowsNamedBy({"-id", QString::number(box), "WM_TRANSIENT_FOR"}) != QList{d.menu})
+        failure = "not transient for the menu";
+    Tasklist({"close", "Grimhollow"});
+    if (!WaitFor([] { return XFindWindows("Grimhollow").isEmpty(); }, 3000))
+        failure += " a close request left it open";
+    return failure;
 }
 
 QString DialogIsModalAboveTheMenu(TDesktop& d) {
@@ -320,6 +345,9 @@ QString HintAtTheScreensEdge(TDesktop& d) {
 QString AltTabReachesTheMenu(TDesktop& d) {
     if (!WaitFor([&] { return ActiveWindow() == d.window; }, 2000))
         return "the game window is not active: " + Hex(ActiveWindow());
+    // The closed hint's hand-back of the keyboard may still be on its way to the window manager.
+    QTest::qWait(300);
+    if (ActiveWindow() != d.window) return "the game window lost the keyboard";
     // Held a moment, as a person does: some switchers show their list before they switch.
     XKeyDown("alt");
     XKey("Tab");
@@ -353,6 +381,7 @@ QString CloseBoxEndsTheGame(TDesktop& d) {
 
 const TCheck checks[] = {
     {"menu: title and close box", MenuHasTitleAndCloseBox},
+    {"message box of the menu", MessageBoxBelongsToTheMenu},
     {"dialog modal above the menu", DialogIsModalAboveTheMenu},
     {"game window takes the keyboard", GameWindowTakesTheKeyboard},
     {"menu in the task list", MenuIsListed},
