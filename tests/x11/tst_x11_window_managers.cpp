@@ -359,6 +359,30 @@ QString AltTabReachesTheMenu(TDesktop& d) {
     return {};
 }
 
+// Another program's window, once active, covers every window of the game, and the menu's task
+// button brings the menu back over it.
+QString OtherProgramCoversTheGame(TDesktop& d) {
+    QProcess other;
+    other.start("xmessage", {"-geometry", "1000x740+0+0", "another program"});
+    const WId window = XWaitForWindow("xmessage");
+    QString failure;
+    if (!window)
+        failure = "xmessage did not open";
+    else {
+        Tasklist({"activate", "xmessage"});
+        if (!WaitFor([&] { return ActiveWindow() == window; }, 3000))
+            failure = "xmessage was not activated";
+        else if (!ShownAbove(window, d.menu) || !ShownAbove(window, d.window))
+            failure = "a window of the game stays above it";
+        Tasklist({"activate", "Меню"});
+        if (!WaitFor([&] { return ActiveWindow() == d.menu; }, 3000) || !ShownAbove(d.menu, window))
+            failure += " the menu's task button does not bring it back";
+    }
+    other.kill();
+    other.waitForFinished(3000);
+    return failure;
+}
+
 QString MinimisedMenuComesBack(TDesktop& d) {
     const QString allowed = XProperty(d.menu, "_NET_WM_ALLOWED_ACTIONS");
     if (!allowed.contains("_NET_WM_ACTION_MINIMIZE")) return "n/a: no minimise";
@@ -389,6 +413,7 @@ const TCheck checks[] = {
     {"hint frameless, on top, unlisted", HintIsAFramelessPopupOnTop},
     {"hint at the cursor by the edge", HintAtTheScreensEdge},
     {"Alt+Tab reaches the menu", AltTabReachesTheMenu},
+    {"another program covers the game", OtherProgramCoversTheGame},
     {"minimised menu restored", MinimisedMenuComesBack},
     {"close box ends the game, status 0", CloseBoxEndsTheGame},
 };
