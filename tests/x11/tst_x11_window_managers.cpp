@@ -348,15 +348,16 @@ QString AltTabReachesTheMenu(TDesktop& d) {
     // The closed hint's hand-back of the keyboard may still be on its way to the window manager.
     QTest::qWait(300);
     if (ActiveWindow() != d.window) return "the game window lost the keyboard";
-    // Held a moment, as a person does: some switchers show their list before they switch.
-    XKeyDown("alt");
-    XKey("Tab");
-    QTest::qWait(300);
-    XKeyUp("alt");
-    if (!WaitFor([&] { return ActiveWindow() == d.menu; }, 2000))
-        return "active after Alt+Tab: " + Hex(ActiveWindow()) + ", the game window " +
-               Hex(d.window);
-    return {};
+    // Held a moment, as a person does: some switchers show their list before they switch. Under
+    // load openbox now and then lets the first press pass unseen, and a person presses again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        XKeyDown("alt");
+        XKey("Tab");
+        QTest::qWait(300);
+        XKeyUp("alt");
+        if (WaitFor([&] { return ActiveWindow() == d.menu; }, 1500)) return {};
+    }
+    return "active after Alt+Tab: " + Hex(ActiveWindow()) + ", the game window " + Hex(d.window);
 }
 
 // Another program's window, once active, covers every window of the game, and the menu's task
