@@ -46,7 +46,7 @@ void Startup::menuLayout() {
     QCOMPARE(MenuForm->ClientWidth(), 115);
     QCOMPARE(MenuForm->ClientHeight(), 195);
     const Qt::WindowFlags flags = MenuForm->Widget()->windowFlags();
-    QVERIFY(flags.testFlag(Qt::Tool));
+    QCOMPARE(MenuForm->Widget()->windowType(), Qt::Window); // listed and stacked as any program's window
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include <QApplication>
+
 namespace {
 TMessageHook messageHook;
 QString messageBoxTitle;
@@ -16,7 +18,10 @@ void ShowMessageBox(const QString& text, QMessageBox::Icon icon) {
         messageHook(text);
         return;
     }
-    QMessageBox box(icon, messageBoxTitle, text, QMessageBox::Ok);
+    // Transient for the window it belongs to, so that it is kept above that window and no other.
+    QMessageBox box(icon, messageBoxTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -21,6 +21,20 @@ TModalHook modalHook;
 constexpr int kFrameWidth = 4;
 constexpr int kCaptionHeight = 19;
 
+// Ordinary top-level windows, which every window manager frames, lists and stacks alike: a tool
+// window asks for a title and a close box only. A borderless window is a popup that the program
+// places and stacks itself, as tooltips are: no window manager frames it, moves it back onto the
+// screen or lists it.
+Qt::WindowFlags WindowFlagsOf(const TFormProps& p) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (p.BorderStyle == bsToolWindow)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    else if (p.BorderStyle == bsNone)
+        flags = Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint;
+    if (p.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
 } // namespace
 
 void SetModalHook(TModalHook hook) { modalHook = std::move(hook); }
@@ -29,14 +43,7 @@ TForm::TForm() : TControlOf(static_cast<QWidget*>(nullptr)) { InstallFormAccessi
 
 void TForm::ApplyForm(const TFormProps& p) {
     setWindowTitle(p.Caption);
-    Qt::WindowFlags flags = Qt::Window;
-    if (p.BorderStyle == bsToolWindow)
-        flags =
-            Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    else if (p.BorderStyle == bsNone)
-        flags = Qt::Window | Qt::FramelessWindowHint;
-    if (p.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
-    setWindowFlags(flags);
+    setWindowFlags(WindowFlagsOf(p));
     // Keys reach the form only while it holds the focus itself; clicks never take it.
     setFocusPolicy(Qt::NoFocus);
     ApplyFont(this, p.Font);
@@ -46,7 +53,6 @@ void TForm::ApplyForm(const TFormProps& p) {
         p.ClientHeight >= 0 ? p.ClientHeight : p.Height - 2 * kFrameWidth - kCaptionHeight;
     setFixedSize(w, h);
     centreOnShow = p.Position == poDesktopCenter;
-    toolWindow = p.BorderStyle == bsToolWindow;
     OnShow = p.OnShow;
     OnDeactivate = p.OnDeactivate;
     OnClick = p.OnClick;
@@ -66,8 +72,8 @@ void TForm::SetVisible(bool value) {
 
 void TForm::Show() {
     if (isVisible()) raise();
-    if (!windowHandle()) CreateWindowHandle();
-    TakeInputBesideModal();
+    if (!windowHandle()) winId();
+    windowHandle()->setTransientParent(Owner());
     shownOver = QApplication::activeWindow();
     show();
     activateWindow();
@@ -79,6 +85,7 @@ void TForm::ShowModal() {
         modalHook(this);
         return;
     }
+    BecomeDialog();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     modalLoop = &loop;
@@ -88,6 +95,13 @@ void TForm::ShowModal() {
     modalLoop = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
+}
+
+// A form shown modally is a dialog, which window managers keep above its owner and leave out of
+// task lists.
+void TForm::BecomeDialog() {
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 void TForm::setVisible(bool visible) {
@@ -114,34 +128,26 @@ void TForm::showEvent(QShowEvent* e) {
     Fire(OnShow, Widget());
 }
 
+// Centred, but never with the title bar or the left edge off the screen, where nothing reaches it.
 void TForm::CentreOnScreen() {
     centreOnShow = false;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QPoint centre = screen->availableGeometry().center();
-    move(centre.x() - width() / 2, centre.y() - height() / 2);
+    const QRect area = screen->availableGeometry();
+    const QPoint centre = area.center();
+    move(std::max(area.left(), centre.x() - width() / 2),
+         std::max(area.top(), centre.y() - height() / 2));
 }
 
-// Qt blocks every other window while an application-modal one is open, also those shown later;
-// a window whose transient parent is the modal one is exempt.
-void TForm::TakeInputBesideModal() {
+// Window managers keep a window above the one it is transient for. Qt blocks every other window
+// while an application-modal one is open, also those shown later, except a window transient for
+// the modal one. A modal form belongs to the main form.
+QWindow* TForm::Owner() const {
     const QWidget* modal = QApplication::activeModalWidget();
-    QWindow* parent = modal && modal != this ? modal->windowHandle() : nullptr;
-    windowHandle()->setTransientParent(parent);
-}
-
-// Window managers such as openbox draw minimise and maximise buttons on a utility window whatever
-// its hints allow; typed as a toolbar, a tool window keeps only its close box. Qt's xcb platform
-// reads the type from this property when the window's flags change.
-void TForm::CreateWindowHandle() {
-    winId();
-    if (!toolWindow) return;
-    constexpr int kXcbToolbarType = 0x08;
-    QWindow* window = windowHandle();
-    window->setProperty("_q_xcb_wm_window_type", kXcbToolbarType);
-    const Qt::WindowFlags flags = window->flags();
-    window->setFlags(flags | Qt::WindowContextHelpButtonHint);
-    window->setFlags(flags);
+    if (modal && modal != this) return modal->windowHandle();
+    const TForm* main = Application ? Application->MainForm : nullptr;
+    if (isModal() && main && main != this) return main->windowHandle();
+    return nullptr;
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

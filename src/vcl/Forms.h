@@ -91,10 +91,9 @@ protected:
 private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
-    void TakeInputBesideModal();
-    void CreateWindowHandle();
+    QWindow* Owner() const;
+    void BecomeDialog();
     bool centreOnShow = true;
-    bool toolWindow = false;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };

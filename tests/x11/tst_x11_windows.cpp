@@ -1,5 +1,5 @@
 // The game's windows on a real X server under openbox, driven by real clicks and keys: who holds
-// the keyboard, modality, the hint window, the backward walk, titles and the menu's frame.
+// the keyboard, modality, the hint window, the backward walk, and titles.
 #include "GrimTest.h"
 #include "XSession.h"
 
@@ -19,19 +19,6 @@ void XClickTab(int page) {
     QTRY_COMPARE(Game->PageControl1->ActivePageIndex(), page);
 }
 
-// Columns of the menu frame's title bar, right of its middle, that cross a drawn button's outline.
-int ButtonEdgesRightOfTheTitle(const QImage& screen, const QRect& client, int titleHeight) {
-    const int y = client.top() - titleHeight / 2;
-    int edges = 0;
-    bool inEdge = false;
-    for (int x = client.center().x(); x < client.right(); ++x) {
-        const bool dark = qGray(screen.pixel(x, y)) < 100;
-        if (dark && !inEdge) ++edges;
-        inEdge = dark;
-    }
-    return edges;
-}
-
 } // namespace
 
 class X11Windows : public QObject {
@@ -42,7 +29,6 @@ private slots:
 
     // In order: one game, as a player would play it.
     void titlesAreTheCaptions();
-    void menuOffersOnlyItsCloseBox();
     void newCharacterByKeyboardAfterTheClass();
     void ctrlTabGoesRoundThePages_data();
     void ctrlTabGoesRoundThePages();
@@ -82,24 +68,6 @@ void X11Windows::titlesAreTheCaptions() {
         if (form != MenuForm) form->Close();
     }
     QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
-}
-
-// openbox draws what it decides, whatever the hints say: count the buttons it drew.
-void X11Windows::menuOffersOnlyItsCloseBox() {
-    const QStringList extents =
-        XProperty(MenuForm->Widget()->winId(), "_NET_FRAME_EXTENTS").split(", ");
-    QCOMPARE(extents.size(), 4);
-    const int titleHeight = extents[2].toInt();
-    QVERIFY(titleHeight > 10);
-    const QRect client(XClientOrigin(MenuForm->Widget()->winId()), MenuForm->Widget()->size());
-    const QImage screen = XScreenshot("x11_menu_frame");
-    // The close box's two sides; minimise and maximise would add two each.
-    QCOMPARE(ButtonEdgesRightOfTheTitle(screen, client, titleHeight), 2);
-    const QStringList allowed =
-        XProperty(MenuForm->Widget()->winId(), "_NET_WM_ALLOWED_ACTIONS").split(", ");
-    QVERIFY(allowed.contains("_NET_WM_ACTION_CLOSE"));
-    QVERIFY(!allowed.contains("_NET_WM_ACTION_MINIMIZE"));
-    QVERIFY(!allowed.contains("_NET_WM_ACTION_MAXIMIZE_HORZ"));
 }
 
 // "Воин" by a click; then a click in the memo, Tab to "Подтверждаю" and Return confirm.

@@ -65,14 +65,17 @@ QString XProperty(WId window, const QString& property) {
     return equals < 0 ? QString() : line.mid(equals + 3);
 }
 
-QPoint XClientOrigin(WId window) {
+QRect XScreenRect(WId window) {
     const QString info = RunXTool("xwininfo", {"-id", QString::number(window)});
     const auto number = [&](const char* label) {
         const QRegularExpression pattern(QString(label) + R"(:\s+(-?\d+))");
         return pattern.match(info).captured(1).toInt();
     };
-    return {number("Absolute upper-left X"), number("Absolute upper-left Y")};
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height")};
 }
+
+QPoint XClientOrigin(WId window) { return XScreenRect(window).topLeft(); }
 
 QList<WId> XFindWindows(const QString& title) {
     QProcess search; // finding none is an answer, not a failure

@@ -34,7 +34,9 @@ void XKeyUp(const QString& key);
 // A window's property as the window manager reads it, the text after " = " ("_NET_WM_NAME" gives
 // "\"Меню\"").
 QString XProperty(WId window, const QString& property);
-// The position of a window's client area on the screen, from the X server.
+// Where a window (a client's, or a window manager's frame) is on the screen, from the X server.
+QRect XScreenRect(WId window);
+// The position of a window's client area on the screen.
 QPoint XClientOrigin(WId window);
 
 // The shown windows whose title is exactly `title`, of any program on the test's X server.

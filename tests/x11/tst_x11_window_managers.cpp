@@ -1,0 +1,476 @@
+// The real program under each window manager players use, each on an X server of its own: what
+// its task list, Alt+Tab, stacking and close box make of the game's windows. One table of window
+// managers, one of checks; every check runs under every window manager.
+#include "GrimTest.h"
+#include "XSession.h"
+
+#include "game/Igra.h"
+#include "game/Main.h"
+#include "game/Newgame.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TWindowManager {
+    QString name;
+    QStringList command;
+    QStringList environment{};
+    // Files written into its home folder first: path, contents.
+    QList<std::pair<QString, QByteArray>> homeFiles{};
+};
+
+const TWindowManager windowManagers[] = {
+    {"openbox", {"openbox"}},
+    {"xfwm4", {"xfwm4", "--compositor=off"}},
+    {"kwin_x11", {"kwin_x11", "--replace"}, {"KWIN_COMPOSE=N"}},
+    {"mutter", {"mutter", "--x11", "--replace"}},
+    {"metacity", {"metacity", "--replace"}},
+    {"marco", {"marco", "--replace"}},
+    {"icewm", {"icewm"}},
+    // Its wallpaper setter fails on a bare X server and says so in a window over the game's.
+    {"fluxbox", {"fluxbox"}, {}, {{".fluxbox/overlay", "background: none\n"}}},
+};
+
+// Where a control lies in its window: our own copy of the forms, never shown, is built from the
+// same descriptions with the same fonts as the program's.
+QPoint InWindow(QWidget* control) {
+    return control->mapTo(control->window(), control->rect().center());
+}
+
+QString Tasklist(const QStringList& arguments) {
+    return RunXTool("/usr/bin/python3", QStringList{TASKLIST_SCRIPT} + arguments);
+}
+
+// The task list's view of one window: "listed"/"unlisted", "paged"/"unpaged",
+// "minimised"/"shown"; empty when it has no such window.
+QStringList TasklistEntry(const QString& title) {
+    for (const QString& line : Tasklist({"list"}).split('\n')) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 4 && fields[0] == title) return fields.mid(1);
+    }
+    return {};
+}
+
+// The windows a property names ("WM_TRANSIENT_FOR", "_NET_CLIENT_LIST_STACKING"), in its order.
+QList<WId> WindowsNamedBy(const QStringList& arguments, const QString& tool = "xprop") {
+    const QString text = RunXTool(tool, arguments);
+    QList<WId> ids;
+    static const QRegularExpression hex("0x[0-9a-fA-F]+");
+    for (auto match = hex.globalMatch(text.section(':', 1)); match.hasNext();)
+        ids << match.next().captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+WId ActiveWindow() {
+    const QList<WId> ids = WindowsNamedBy({"-root", "_NET_ACTIVE_WINDOW"});
+    return ids.isEmpty() ? 0 : ids.first();
+}
+
+// Bottom to top, as the window manager stacks its windows.
+QList<WId> Stacking() { return WindowsNamedBy({"-root", "_NET_CLIENT_LIST_STACKING"}); }
+
+bool Above(WId upper, WId lower) {
+    const QList<WId> stacking = Stacking();
+    return stacking.indexOf(upper) > stacking.indexOf(lower) && stacking.contains(lower);
+}
+
+// The child of the root window that holds the window: its frame, or itself when it has none.
+WId TopLevelOf(WId window) {
+    static const QRegularExpression parent(
+        R"(Parent window id: (0x[0-9a-fA-F]+)( \(the root window\))?)");
+    for (;;) {
+        const auto match =
+            parent.match(RunXTool("xwininfo", {"-children", "-id", QString::number(window)}));
+        if (!match.hasMatch() || !match.captured(2).isEmpty()) return window;
+        window = match.captured(1).toULongLong(nullptr, 16);
+    }
+}
+
+// What the X server shows on top, managed by the window manager or not; xwininfo lists the root's
+// children top first.
+bool ShownAbove(WId upper, WId lower) {
+    const QList<WId> stacking = WindowsNamedBy({"-root", "-children"}, "xwininfo");
+    const qsizetype up = stacking.indexOf(TopLevelOf(upper));
+    const qsizetype low = stacking.indexOf(TopLevelOf(lower));
+    return up >= 0 && low >= 0 && up < low;
+}
+
+QString Hex(WId id) { return "0x" + QString::number(id, 16); }
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+QString ReadLine(QProcess& process) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!process.canReadLine() && waited.elapsed() < 5000)
+        process.waitForReadyRead(100);
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+// An X server of its own with one window manager on it, and the game started there. The X tools
+// the test runs talk to that server while this lives.
+class TDesktop {
+public:
+    explicit TDesktop(const TWindowManager& manager);
+    ~TDesktop();
+
+    QString name;
+    // Why the window manager could not be started; empty once it manages the screen.
+    QString failure;
+    QProcess game;
+    WId menu = 0;
+    WId dialog = 0;
+    WId window = 0;
+    WId hint = 0;
+
+private:
+    QTemporaryDir home;
+    QProcess server;
+    QProcess bus;
+    QProcess manager;
+    QByteArray previousDisplay = qgetenv("DISPLAY");
+};
+
+TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
+    // Without -noreset the server resets whenever its last client leaves, as the polls below do,
+    // and a window manager connecting meanwhile fails.
+    server.start(
+        "Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const QString display = ReadLine(server);
+    if (display.isEmpty()) {
+        failure = "Xvfb did not start";
+        return;
+    }
+    qputenv("DISPLAY", ":" + display.toUtf8());
+    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    const QString busAddress = ReadLine(bus);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QDir(home.path()).mkpath("runtime");
+    QFile::setPermissions(home.path() + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    environment.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
+    for (const auto& [path, contents] : wm.homeFiles) {
+        QFile file(home.filePath(path));
+        QDir().mkpath(QFileInfo(file).path());
+        if (file.open(QIODevice::WriteOnly)) file.write(contents);
+    }
+    for (const QString& setting : wm.environment)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    manager.setProcessEnvironment(environment);
+    manager.setProcessChannelMode(QProcess::MergedChannels);
+    manager.start(wm.command.first(), wm.command.mid(1));
+    // It has taken over once it names itself on the root window; a program mapping its first
+    // window before that may be missed for good.
+    const bool managing = WaitFor(
+        [&] {
+            return manager.state() == QProcess::Running &&
+                   RunXTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+        },
+        15000);
+    if (!managing) {
+        failure =
+            wm.name + " cannot start on Xvfb: " + QString::fromUtf8(manager.readAll()).right(400);
+        return;
+    }
+    QProcessEnvironment gameEnvironment = QProcessEnvironment::systemEnvironment();
+    gameEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+    game.setProcessEnvironment(gameEnvironment);
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(GRIM_EXECUTABLE, {});
+}
+
+TDesktop::~TDesktop() {
+    for (QProcess* process : {&game, &manager, &bus, &server}) {
+        if (process->state() == QProcess::NotRunning) continue;
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+    }
+    qputenv("DISPLAY", previousDisplay);
+}
+
+void ClickIn(WId window, QWidget* control) { XClickAt(XClientOrigin(window) + InWindow(control)); }
+
+// Each check takes the game a step further and says what went wrong, or nothing; "n/a: ..." where
+// the window manager offers no such thing.
+using TCheck = std::pair<const char*, std::function<QString(TDesktop&)>>;
+
+QString MenuHasTitleAndCloseBox(TDesktop& d) {
+    d.menu = XWaitForWindow("Меню", 10000);
+    if (!d.menu) return "no window titled \"Меню\"";
+    // The window manager frames it a moment after mapping it.
+    QTest::qWait(500);
+    XScreenshot(d.name + "_menu");
+    const QStringList extents = XProperty(d.menu, "_NET_FRAME_EXTENTS").split(", ");
+    if (extents.size() == 4 && extents[2].toInt() < 10)
+        return "no title bar: frame " + extents.join(',');
+    const QString allowed = XProperty(d.menu, "_NET_WM_ALLOWED_ACTIONS");
+    if (!allowed.isEmpty() && !allowed.contains("_NET_WM_ACTION_CLOSE"))
+        return "close not allowed: " + allowed;
+    return {};
+}
+
+// Asked once the game window is open too: libwnck reads nothing until the window manager's two
+// lists of windows agree, and xfwm4 publishes its stacking list only when it first restacks.
+QString MenuIsListed(TDesktop&) {
+    WaitFor([&] { return !TasklistEntry("Меню").isEmpty(); }, 3000);
+    const QStringList entry = TasklistEntry("Меню");
+    if (entry.value(0) != "listed")
+        return "the task list has: " + Tasklist({"list"}).replace(QChar('\n'), "; ");
+    return {};
+}
+
+// "Загрузить" answers in a box kept above the menu, which a close request closes. It asks for a
+// close box only; openbox and kwin add minimise all the same.
+QString MessageBoxBelongsToTheMenu(TDesktop& d) {
+    ClickIn(d.menu, MenuForm->Button2->Widget());
+    const WId box = XWaitForWindow("Grimhollow");
+    if (!box) return "no message box";
+    QTest::qWait(300);
+    XScreenshot(d.name + "_message");
+    QString failure;
+    if (WindowsNamedBy({"-id", QString::number(box), "WM_TRANSIENT_FOR"}) != QList{d.menu})
+        failure = "not transient for the menu";
+    Tasklist({"close", "Grimhollow"});
+    if (!WaitFor([] { return XFindWindows("Grimhollow").isEmpty(); }, 3000))
+        failure += " a close request left it open";
+    return failure;
+}
+
+QString DialogIsModalAboveTheMenu(TDesktop& d) {
+    ClickIn(d.menu, MenuForm->Button1->Widget());
+    d.dialog = XWaitForWindow("Создание персонажа");
+    if (!d.dialog) return "the dialog did not open";
+    if (WindowsNamedBy({"-id", QString::number(d.dialog), "WM_TRANSIENT_FOR"}) != QList{d.menu})
+        return "not transient for the menu";
+    if (!XProperty(d.dialog, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"))
+        return "not modal: " + XProperty(d.dialog, "_NET_WM_STATE");
+    // A click on the menu reaches nothing and does not bring it above the dialog.
+    ClickIn(d.menu, MenuForm->Button2->Widget());
+    QTest::qWait(300);
+    XScreenshot(d.name + "_dialog");
+    if (!XFindWindows("Grimhollow").isEmpty()) return "the menu took a click";
+    if (!Above(d.dialog, d.menu)) return "the menu covers the dialog";
+    return {};
+}
+
+QString GameWindowTakesTheKeyboard(TDesktop& d) {
+    ClickIn(d.dialog, NGForm->RadioButton1->Widget());
+    ClickIn(d.dialog, NGForm->Button1->Widget());
+    d.window = XWaitForWindow("Grimhollow");
+    if (!d.window) return "the game window did not open";
+    if (!WaitFor([&] { return ActiveWindow() == d.window; }, 3000))
+        return "active: " + Hex(ActiveWindow());
+    const WId focus = RunXTool("xdotool", {"getwindowfocus"}).toULongLong();
+    if (focus != d.window) return "the keyboard is with " + Hex(focus);
+    return {};
+}
+
+QString MenuStaysBelowTheGameWindow(TDesktop& d) {
+    return Above(d.window, d.menu) ? QString() : "the menu covers the game window";
+}
+
+// The pointer rests on "Идти работать" of the town page, shown first.
+QString HintOpens(TDesktop& d, QPoint restAt) {
+    const QPoint button = XClientOrigin(d.window) + InWindow(Game->Button3->Widget());
+    XMoveToScreen(button);
+    XMoveToScreen(restAt);
+    d.hint = XWaitForWindow("hint", 4000);
+    if (!d.hint) return "no hint opened";
+    QTest::qWait(200);
+    const QPoint corner = XClientOrigin(d.hint);
+    if (corner != restAt)
+        return QString("at (%1, %2), the cursor at (%3, %4)")
+            .arg(corner.x())
+            .arg(corner.y())
+            .arg(restAt.x())
+            .arg(restAt.y());
+    return {};
+}
+
+QString CloseHint(TDesktop& d) {
+    XClickAt(XClientOrigin(d.hint) + QPoint(4, 4));
+    if (!WaitFor([] { return XFindWindows("hint").isEmpty(); }, 3000))
+        return "a click left it open";
+    return {};
+}
+
+QString HintIsAFramelessPopupOnTop(TDesktop& d) {
+    QString failure =
+        HintOpens(d, XClientOrigin(d.window) + InWindow(Game->Button3->Widget()) + QPoint(1, 0));
+    if (!failure.isEmpty()) return failure;
+    XScreenshot(d.name + "_hint");
+    const WId focus = RunXTool("xdotool", {"getwindowfocus"}).toULongLong();
+    if (const QRect frame = XScreenRect(TopLevelOf(d.hint)); frame != XScreenRect(d.hint))
+        failure = QString("framed: %1 x %2 around %3 x %4")
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(XScreenRect(d.hint).width())
+                      .arg(XScreenRect(d.hint).height());
+    else if (!ShownAbove(d.hint, d.window) || !ShownAbove(d.hint, d.menu))
+        failure = "not on top";
+    else if (focus != d.hint)
+        failure = "the keyboard is with " + Hex(focus);
+    else if (const QStringList entry = TasklistEntry("hint");
+             !entry.isEmpty() && (entry.value(0) != "unlisted" || entry.value(1) != "unpaged"))
+        failure = "task list and pager: " + entry.join(' ');
+    const QString closing = CloseHint(d);
+    return failure.isEmpty() ? closing : failure;
+}
+
+QString HintAtTheScreensEdge(TDesktop& d) {
+    const QString failure = HintOpens(d, QPoint(1024 - 12, 500));
+    const QString closing = d.hint ? CloseHint(d) : QString();
+    return failure.isEmpty() ? closing : failure;
+}
+
+QString AltTabReachesTheMenu(TDesktop& d) {
+    if (!WaitFor([&] { return ActiveWindow() == d.window; }, 2000))
+        return "the game window is not active: " + Hex(ActiveWindow());
+    // The closed hint's hand-back of the keyboard may still be on its way to the window manager.
+    QTest::qWait(300);
+    if (ActiveWindow() != d.window) return "the game window lost the keyboard";
+    // Held a moment, as a person does: some switchers show their list before they switch. Under
+    // load openbox now and then lets the first press pass unseen, and a person presses again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        XKeyDown("alt");
+        XKey("Tab");
+        QTest::qWait(300);
+        XKeyUp("alt");
+        if (WaitFor([&] { return ActiveWindow() == d.menu; }, 1500)) return {};
+    }
+    return "active after Alt+Tab: " + Hex(ActiveWindow()) + ", the game window " + Hex(d.window);
+}
+
+// Another program's window, once active, covers every window of the game, and the menu's task
+// button brings the menu back over it.
+QString OtherProgramCoversTheGame(TDesktop& d) {
+    QProcess other;
+    other.start("xmessage", {"-geometry", "1000x740+0+0", "another program"});
+    const WId window = XWaitForWindow("xmessage");
+    QString failure;
+    if (!window)
+        failure = "xmessage did not open";
+    else {
+        Tasklist({"activate", "xmessage"});
+        if (!WaitFor([&] { return ActiveWindow() == window; }, 3000))
+            failure = "xmessage was not activated";
+        else if (!ShownAbove(window, d.menu) || !ShownAbove(window, d.window))
+            failure = "a window of the game stays above it";
+        Tasklist({"activate", "Меню"});
+        if (!WaitFor([&] { return ActiveWindow() == d.menu; }, 3000) || !ShownAbove(d.menu, window))
+            failure += " the menu's task button does not bring it back";
+    }
+    other.kill();
+    other.waitForFinished(3000);
+    return failure;
+}
+
+QString MinimisedMenuComesBack(TDesktop& d) {
+    const QString allowed = XProperty(d.menu, "_NET_WM_ALLOWED_ACTIONS");
+    if (!allowed.contains("_NET_WM_ACTION_MINIMIZE")) return "n/a: no minimise";
+    Tasklist({"minimise", "Меню"});
+    if (!WaitFor([] { return TasklistEntry("Меню").value(2) == "minimised"; }, 3000))
+        return "not minimised";
+    if (TasklistEntry("Меню").value(0) != "listed") return "minimised out of the task list";
+    Tasklist({"activate", "Меню"});
+    if (!WaitFor([&] { return ActiveWindow() == d.menu; }, 3000)) return "not brought back";
+    return {};
+}
+
+QString CloseBoxEndsTheGame(TDesktop& d) {
+    Tasklist({"close", "Меню"});
+    if (!d.game.waitForFinished(5000)) return "still running";
+    if (d.game.exitStatus() != QProcess::NormalExit || d.game.exitCode() != 0)
+        return "status " + QString::number(d.game.exitCode());
+    return {};
+}
+
+const TCheck checks[] = {
+    {"menu: title and close box", MenuHasTitleAndCloseBox},
+    {"message box of the menu", MessageBoxBelongsToTheMenu},
+    {"dialog modal above the menu", DialogIsModalAboveTheMenu},
+    {"game window takes the keyboard", GameWindowTakesTheKeyboard},
+    {"menu in the task list", MenuIsListed},
+    {"menu below the game window", MenuStaysBelowTheGameWindow},
+    {"hint frameless, on top, unlisted", HintIsAFramelessPopupOnTop},
+    {"hint at the cursor by the edge", HintAtTheScreensEdge},
+    {"Alt+Tab reaches the menu", AltTabReachesTheMenu},
+    {"another program covers the game", OtherProgramCoversTheGame},
+    {"minimised menu restored", MinimisedMenuComesBack},
+    {"close box ends the game, status 0", CloseBoxEndsTheGame},
+};
+
+} // namespace
+
+class X11WindowManagers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { BuildForms(); }
+    void cleanupTestCase();
+    void everyCheckUnderEach_data();
+    void everyCheckUnderEach();
+
+private:
+    // One line of the matrix per window manager.
+    QStringList matrix;
+};
+
+void X11WindowManagers::everyCheckUnderEach_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(windowManagers)); ++i)
+        QTest::newRow(qPrintable(windowManagers[i].name)) << i;
+}
+
+void X11WindowManagers::everyCheckUnderEach() {
+    QFETCH(int, index);
+    TDesktop desktop(windowManagers[index]);
+    if (!desktop.failure.isEmpty()) {
+        matrix << "| " + desktop.name + " | skipped: " + desktop.failure + " |";
+        QSKIP(qPrintable(desktop.failure));
+    }
+    QStringList failures;
+    QStringList row{desktop.name};
+    for (const auto& [name, check] : checks) {
+        const QString result = check(desktop);
+        row << (result.isEmpty() ? "yes" : result.startsWith("n/a") ? result : "**NO**: " + result);
+        if (!result.isEmpty() && !result.startsWith("n/a"))
+            failures << QString(name) + ": " + result;
+    }
+    matrix << "| " + row.join(" | ") + " |";
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
+}
+
+// The matrix as a table, beside the screenshots.
+void X11WindowManagers::cleanupTestCase() {
+    QStringList header{"window manager"};
+    for (const auto& check : checks)
+        header << check.first;
+    QFile table(QString(GRIM_SCREENSHOT_DIR) + "/window_managers.md");
+    QDir().mkpath(GRIM_SCREENSHOT_DIR);
+    if (!table.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    const QString separator = "|" + QString("---|").repeated(header.size());
+    table.write(("| " + header.join(" | ") + " |\n" + separator + "\n" + matrix.join('\n') + '\n')
+                    .toUtf8());
+}
+
+GRIM_TEST_MAIN(X11WindowManagers)
+#include "tst_x11_window_managers.moc"
