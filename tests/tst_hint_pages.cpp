@@ -8,7 +8,10 @@ class HintPages : public QObject {
     Q_OBJECT
     const KeptHero pristine;
 
-    static void ShowPage(TTabSheet* page) {
+    // Without the game window's hover timer, a slow machine cannot open the hint, and so withdraw
+    // it, between a move and the look at the buffer.
+    static void ShowPage(TTabSheet* page, bool hoverTimer = false) {
+        Game->Timer2->SetEnabled(hoverTimer);
         Game->Show();
         Game->PageControl1->SetActivePageIndex(page->PageIndex());
         QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
@@ -24,7 +27,10 @@ private slots:
         ClearHint();
         QTest::mouseMove(Game->Widget(), {790, 605}); // off every page
     }
-    void cleanup() { Game->Close(); }
+    void cleanup() {
+        Game->Close();
+        Game->Timer2->SetEnabled(true);
+    }
 
     void sheetSurfaces();
     void townPageWithdrawsAfterItsWorkStep();
@@ -87,7 +93,7 @@ void HintPages::fightPageSurfaces() {
 }
 
 void HintPages::mapHintOpensOverThePanelBelow() {
-    ShowPage(Game->TabSheet1);
+    ShowPage(Game->TabSheet1, true);
     MoveOver(Game->Image1->Widget(), {100, 390});
     QCOMPARE(Line1(), QString("Карта игрового мира."));
     QCOMPARE(hintColors[0], clRed);
