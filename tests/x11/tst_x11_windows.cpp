@@ -47,12 +47,7 @@ private:
 void X11Windows::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     windowManager = new WindowManager();
-    BuildForms();
-    MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
-    // Beside the game window and the dialogs, which open centred over it, as a player would put it.
-    MenuForm->Widget()->move(915, 200);
-    QTRY_VERIFY(XClientOrigin(MenuForm->Widget()->winId()).x() >= 915);
+    BuildFormsWithMenuAside();
 }
 
 void X11Windows::titlesAreTheCaptions() {

@@ -90,10 +90,7 @@ private:
 void ScreenReader::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     windowManager = new WindowManager();
-    BuildForms();
-    MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
-    MenuForm->Widget()->move(915, 200);
+    BuildFormsWithMenuAside();
 }
 
 // As when a screen reader starts after the game.

@@ -1,6 +1,7 @@
 #include "XSession.h"
 
 #include "GrimTest.h"
+#include "game/Main.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,4 +132,12 @@ void WhenModal(TForm* form, std::function<void()> steps) {
         if (QTest::currentTestFailed()) form->Close();
     });
     poll->start(20);
+}
+
+void BuildFormsWithMenuAside() {
+    BuildForms();
+    MenuForm->Show();
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
+    MenuForm->Widget()->move(915, 200);
+    QTRY_VERIFY(XClientOrigin(MenuForm->Widget()->winId()).x() >= 915);
 }

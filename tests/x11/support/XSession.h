@@ -45,6 +45,10 @@ QList<WId> XFindWindows(const QString& title);
 WId XWaitForWindow(const QString& title, int timeoutMs = 5000);
 
 // openbox manages the windows of the test's X server while this lives.
+// Builds the game's windows and shows the menu at the right, beside the game window and the
+// dialogs, which open centred, as a player would put it.
+void BuildFormsWithMenuAside();
+
 class WindowManager {
 public:
     WindowManager();
