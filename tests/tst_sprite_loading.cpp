@@ -246,12 +246,12 @@ void SpriteLoading::unreadableSpriteStopsTheStart_data() {
                                         << "обрезан или испорчен";
     QTest::newRow("negative width") << Spoil::Overwrite << declaring(-30, 30) << "обрезан";
     QTest::newRow("no rows") << Spoil::Overwrite << declaring(30, 0) << "обрезан";
-    TBmpSpec os2{.os2 = true};
+    TBmpPicture os2{.os2 = true};
     os2.pixels = WhiteRows(os2);
     const QByteArray wholeOs2 = BmpFile(os2);
     QTest::newRow("half of an OS/2 picture")
         << Spoil::Overwrite << wholeOs2.left(wholeOs2.size() / 2) << "обрезан";
-    TBmpSpec grey{.bits = 8, .palette = QByteArray(1024, 0x40)};
+    TBmpPicture grey{.bits = 8, .palette = QByteArray(1024, 0x40)};
     grey.pixels = WhiteRows(grey);
     const QByteArray wholeGrey = BmpFile(grey);
     QTest::newRow("palette picture short of one byte")
@@ -289,14 +289,14 @@ void SpriteLoading::wholePicturesLoad() {
     if (kind == "largest") {
         QVERIFY(WriteBlackBmp(path, width, height, 32));
     } else {
-        TBmpSpec spec{.height = kind == "top-down" ? -height : height, .os2 = kind == "os2"};
+        TBmpPicture picture{.height = kind == "top-down" ? -height : height, .os2 = kind == "os2"};
         if (kind == "palette") {
-            spec.bits = 8;
+            picture.bits = 8;
             for (int i = 0; i < 256; ++i)
-                spec.palette += QByteArray(3, char(i)) + '\0';
+                picture.palette += QByteArray(3, char(i)) + '\0';
         }
-        spec.pixels = WhiteRows(spec);
-        Overwrite(path, BmpFile(spec));
+        picture.pixels = WhiteRows(picture);
+        Overwrite(path, BmpFile(picture));
     }
     TBitmap bitmap;
     bitmap.LoadFromFile(path);

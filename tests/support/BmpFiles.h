@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-struct TBmpSpec {
+// What a made BMP file declares and holds.
+struct TBmpPicture {
     qint32 width = 30;
     qint32 height = 30;
     quint16 bits = 24;
@@ -16,9 +17,9 @@ struct TBmpSpec {
 };
 
 // The file header, the picture's header and palette, then the pixel data as given.
-QByteArray BmpFile(const TBmpSpec& spec);
+QByteArray BmpFile(const TBmpPicture& picture);
 // The bytes of every uncompressed pixel row of the picture, white.
-QByteArray WhiteRows(const TBmpSpec& spec);
+QByteArray WhiteRows(const TBmpPicture& picture);
 // A whole uncompressed picture written to `path` without holding its pixels in memory: they are
 // black, and the file is sparse.
 bool WriteBlackBmp(const QString& path, qint32 width, qint32 height, quint16 bits);

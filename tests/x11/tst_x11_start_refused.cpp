@@ -83,7 +83,7 @@ void MakeSprites(const QDir& folder, Sprites sprites) {
                                 .pixels = QByteArray(1000, '\xFF')}));
         break;
     case Sprites::HalfOs2: {
-        TBmpSpec whole{.os2 = true};
+        TBmpPicture whole{.os2 = true};
         whole.pixels = WhiteRows(whole);
         const QByteArray bytes = BmpFile(whole);
         Write(spoiled, bytes.left(bytes.size() / 2));
