@@ -106,9 +106,22 @@ void TForm::BecomeDialog() {
 
 void TForm::setVisible(bool visible) {
     // Windows does this itself; without a window manager nothing would be active.
-    const bool handBack = !visible && isActiveWindow();
+    const QWidget* active = QApplication::activeWindow();
+    // A form the window manager does not look after may hold the keyboard before Qt hears of it.
+    const bool handBack =
+        !visible && (active == this || (BypassesWindowManager() && active == shownOver));
     TControlOf::setVisible(visible);
-    if (handBack && shownOver && shownOver->isVisible()) shownOver->activateWindow();
+    if (handBack) HandActivationBack();
+}
+
+bool TForm::BypassesWindowManager() const {
+    return windowFlags().testFlag(Qt::BypassWindowManagerHint);
+}
+
+void TForm::HandActivationBack() {
+    if (!shownOver || !shownOver->isVisible()) return;
+    shownOver->activateWindow();
+    if (BypassesWindowManager()) ReturnKeyboardTo(shownOver);
 }
 
 void TForm::hideEvent(QHideEvent* e) {
@@ -160,8 +173,7 @@ void TForm::changeEvent(QEvent* e) {
     if (e->type() != QEvent::ActivationChange) return;
     // An activation asked for by Show can arrive after the form was closed again: it goes back
     // to the window the form was shown over.
-    if (isActiveWindow() && !isVisible() && shownOver && shownOver->isVisible())
-        shownOver->activateWindow();
+    if (isActiveWindow() && !isVisible()) HandActivationBack();
     if (isActiveWindow()) return;
     Fire(OnWindowDeactivate, Widget());
     // Only another window of the program taking over counts, not switching to another program.

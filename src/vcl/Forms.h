@@ -93,6 +93,9 @@ private:
     void CentreOnScreen();
     QWindow* Owner() const;
     void BecomeDialog();
+    bool BypassesWindowManager() const;
+    // Gives the activation back to the window the form was shown over, if it is still shown.
+    void HandActivationBack();
     bool centreOnShow = true;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;

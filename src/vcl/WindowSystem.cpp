@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
 
@@ -167,8 +168,8 @@ bool CompositorAnswers(int fd) {
 
 QString WaylandFailure(const TEnvironment& env) {
     const QByteArray name = env("WAYLAND_DISPLAY");
-    const QString failure =
-        name.isEmpty() ? "WAYLAND_DISPLAY не задан" : "WAYLAND_DISPLAY=" + Shown(name) + " не отвечает";
+    const QString failure = name.isEmpty() ? "WAYLAND_DISPLAY не задан"
+                                           : "WAYLAND_DISPLAY=" + Shown(name) + " не отвечает";
     const QByteArray path = WaylandSocketPath(env);
     sockaddr_un address{};
     if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return failure;
@@ -176,9 +177,8 @@ QString WaylandFailure(const TEnvironment& env) {
     std::memcpy(address.sun_path, path.constData(), path.size());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return failure;
-    const bool answers =
-        connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        CompositorAnswers(fd);
+    const bool answers = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                         CompositorAnswers(fd);
     close(fd);
     return answers ? QString() : failure;
 }
@@ -344,6 +344,16 @@ bool PrepareWindowSystem(int argc, char** argv) {
 void ReleaseDisplayCheck() {
     if (heldConnection) xcb_disconnect(heldConnection);
     heldConnection = nullptr;
+}
+
+void ReturnKeyboardTo(const QWidget* window) {
+    // The offscreen platform answers for X too, without a connection.
+    if (QGuiApplication::platformName() != "xcb" || !window->windowHandle()) return;
+    xcb_connection_t* connection =
+        qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    // The program holds the keyboard, in the window going, so it may pass it on (ICCCM 4.1.7).
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window->winId(), XCB_CURRENT_TIME);
+    xcb_flush(connection);
 }
 
 QString WaylandLimitation() {

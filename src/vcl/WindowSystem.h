@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Reads one environment variable; an unset one reads as empty.
 using TEnvironment = std::function<QByteArray(const char* name)>;
 
@@ -31,3 +33,9 @@ void ReleaseDisplayCheck();
 
 // What stderr gets once the application runs on Wayland.
 QString WaylandLimitation();
+
+// Gives the keyboard to one of the program's windows directly. A window that no window manager
+// looks after (the hint) takes the keyboard itself; when it goes, a window manager that never saw
+// the keyboard leave the window before it may believe that one still has it, and neither a request
+// to activate it nor a click on it brings the keyboard back.
+void ReturnKeyboardTo(const QWidget* window);

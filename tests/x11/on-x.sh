@@ -11,7 +11,7 @@ started="$(mktemp)"
 trap 'rm -f "$started"' EXIT
 for attempt in 1 2 3; do
     rm -f "$started"
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
         sh -c 'touch "$0" && exec "$@"' "$started" "$@"
     status=$?
     [ -e "$started" ] && exit $status

@@ -1,5 +1,5 @@
-// The real program on a real X server under openbox, played with real clicks and keys: the titles
-// the window manager shows, and the hero's death ending the process with status 0.
+// The real program on a real X server under a window manager, played with real clicks and keys:
+// the titles the window manager shows, and the hero's death ending the process with status 0.
 #include "GrimTest.h"
 #include "XSession.h"
 

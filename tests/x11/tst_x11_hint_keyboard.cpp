@@ -2,6 +2,7 @@
 // server, and the click that follows on the name field: the keyboard goes to the window under
 // the click, never stays with the hidden hint.
 #include "GrimTest.h"
+#include "WindowManagers.h"
 #include "XSession.h"
 
 #include "game/Hints.h"
@@ -40,9 +41,12 @@ void X11HintKeyboard::initTestCase() {
 void X11HintKeyboard::clickAfterAHintClosedEarlyGivesTheKeys_data() {
     QTest::addColumn<bool>("managed");
     QTest::addColumn<int>("closedAfterMs");
+    const TWindowManager* chosen = ChosenWindowManager();
+    const QByteArray manager = chosen ? chosen->name.toUtf8() : "no such window manager";
     for (bool managed : {false, true})
         for (int ms : {0, 0, 1, 2, 5, 10, 20, 50})
-            QTest::addRow("%s, closed after %d ms", managed ? "openbox" : "no window manager", ms)
+            QTest::addRow("%s, closed after %d ms",
+                          managed ? manager.constData() : "no window manager", ms)
                 << managed << ms;
 }
 

@@ -8,6 +8,7 @@
 #include "game/Newgame.h"
 #include "vcl/Dialogs.h"
 
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -68,7 +69,7 @@ void PointerOnX::readingFollowsThePointer_data() {
     QTest::newRow("again outside") << "" << QPoint(40, 700);
     QTest::newRow("into the second window") << "second" << QPoint(10, 10);
     QTest::newRow("straight over to the first") << "first" << QPoint(100, 60);
-    QTest::newRow("to the screen's corner") << "" << QPoint(1023, 767);
+    QTest::newRow("to the screen's corner") << "corner" << QPoint(0, 0);
 }
 
 void PointerOnX::readingFollowsThePointer() {
@@ -77,6 +78,7 @@ void PointerOnX::readingFollowsThePointer() {
     QPoint to = offset;
     if (over == "first") to = first.Widget()->mapToGlobal(offset);
     if (over == "second") to = second.Widget()->mapToGlobal(offset);
+    if (over == "corner") to = QGuiApplication::primaryScreen()->geometry().bottomRight();
     XMoveToScreen(to);
     QTRY_COMPARE(GetCursorPos(), AsPoint(to));
     QCOMPARE(GetCursorPos(), AsPoint(QCursor::pos()));

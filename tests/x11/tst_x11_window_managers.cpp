@@ -2,6 +2,7 @@
 // its task list, Alt+Tab, stacking and close box make of the game's windows. One table of window
 // managers, one of checks; every check runs under every window manager.
 #include "GrimTest.h"
+#include "WindowManagers.h"
 #include "XSession.h"
 
 #include "game/Igra.h"
@@ -11,29 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
-
-struct TWindowManager {
-    QString name;
-    QStringList command;
-    QStringList environment{};
-    // Files written into its home folder first: path, contents.
-    QList<std::pair<QString, QByteArray>> homeFiles{};
-};
-
-const TWindowManager windowManagers[] = {
-    {"openbox", {"openbox"}},
-    {"xfwm4", {"xfwm4", "--compositor=off"}},
-    {"kwin_x11", {"kwin_x11", "--replace"}, {"KWIN_COMPOSE=N"}},
-    {"mutter", {"mutter", "--x11", "--replace"}},
-    {"metacity", {"metacity", "--replace"}},
-    {"marco", {"marco", "--replace"}},
-    {"icewm", {"icewm"}},
-    // Its wallpaper setter fails on a bare X server and says so in a window over the game's.
-    {"fluxbox", {"fluxbox"}, {}, {{".fluxbox/overlay", "background: none\n"}}},
-};
 
 // Where a control lies in its window: our own copy of the forms, never shown, is built from the
 // same descriptions with the same fonts as the program's.
@@ -101,24 +81,6 @@ bool ShownAbove(WId upper, WId lower) {
 
 QString Hex(WId id) { return "0x" + QString::number(id, 16); }
 
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > timeoutMs) return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-QString ReadLine(QProcess& process) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!process.canReadLine() && waited.elapsed() < 5000)
-        process.waitForReadyRead(100);
-    return QString::fromUtf8(process.readLine()).trimmed();
-}
-
 // An X server of its own with one window manager on it, and the game started there. The X tools
 // the test runs talk to that server while this lives.
 class TDesktop {
@@ -136,10 +98,8 @@ public:
     WId hint = 0;
 
 private:
-    QTemporaryDir home;
     QProcess server;
-    QProcess bus;
-    QProcess manager;
+    std::unique_ptr<TRunningWindowManager> manager;
     QByteArray previousDisplay = qgetenv("DISPLAY");
 };
 
@@ -154,40 +114,9 @@ TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
         return;
     }
     qputenv("DISPLAY", ":" + display.toUtf8());
-    bus.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    const QString busAddress = ReadLine(bus);
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QDir(home.path()).mkpath("runtime");
-    QFile::setPermissions(home.path() + "/runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    environment.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
-    for (const auto& [path, contents] : wm.homeFiles) {
-        QFile file(home.filePath(path));
-        QDir().mkpath(QFileInfo(file).path());
-        if (file.open(QIODevice::WriteOnly)) file.write(contents);
-    }
-    for (const QString& setting : wm.environment)
-        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    manager.setProcessEnvironment(environment);
-    manager.setProcessChannelMode(QProcess::MergedChannels);
-    manager.start(wm.command.first(), wm.command.mid(1));
-    // It has taken over once it names itself on the root window; a program mapping its first
-    // window before that may be missed for good.
-    const bool managing = WaitFor(
-        [&] {
-            return manager.state() == QProcess::Running &&
-                   RunXTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        },
-        15000);
-    if (!managing) {
-        failure =
-            wm.name + " cannot start on Xvfb: " + QString::fromUtf8(manager.readAll()).right(400);
-        return;
-    }
+    manager = std::make_unique<TRunningWindowManager>(wm);
+    failure = manager->failure;
+    if (!failure.isEmpty()) return;
     QProcessEnvironment gameEnvironment = QProcessEnvironment::systemEnvironment();
     gameEnvironment.insert("QT_QPA_PLATFORM", "xcb");
     game.setProcessEnvironment(gameEnvironment);
@@ -196,14 +125,9 @@ TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
 }
 
 TDesktop::~TDesktop() {
-    for (QProcess* process : {&game, &manager, &bus, &server}) {
-        if (process->state() == QProcess::NotRunning) continue;
-        process->terminate();
-        if (!process->waitForFinished(3000)) {
-            process->kill();
-            process->waitForFinished(1000);
-        }
-    }
+    Stop(game);
+    manager.reset();
+    Stop(server);
     qputenv("DISPLAY", previousDisplay);
 }
 
@@ -436,7 +360,7 @@ private:
 
 void X11WindowManagers::everyCheckUnderEach_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(windowManagers)); ++i)
+    for (int i = 0; i < windowManagers.size(); ++i)
         QTest::newRow(qPrintable(windowManagers[i].name)) << i;
 }
 

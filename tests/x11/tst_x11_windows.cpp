@@ -1,5 +1,5 @@
-// The game's windows on a real X server under openbox, driven by real clicks and keys: who holds
-// the keyboard, modality, the hint window, the backward walk, and titles.
+// The game's windows on a real X server under a window manager, driven by real clicks and keys:
+// who holds the keyboard, modality, the hint window, the backward walk, and titles.
 #include "GrimTest.h"
 #include "XSession.h"
 

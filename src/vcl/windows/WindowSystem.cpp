@@ -9,5 +9,8 @@ bool PrepareWindowSystem(int, char**) { return true; }
 
 void ReleaseDisplayCheck() {}
 
+// Windows itself gives the keyboard back to the window below a popup that goes.
+void ReturnKeyboardTo(const QWidget*) {}
+
 // Qt has no Wayland platform on Windows.
 QString WaylandLimitation() { return QString(); }

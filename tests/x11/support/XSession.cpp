@@ -1,9 +1,13 @@
 #include "XSession.h"
 
 #include "GrimTest.h"
+#include "WindowManagers.h"
+#include "game/Igra.h"
 #include "game/Main.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -18,6 +22,33 @@ QString RunXTool(const QString& program, const QStringList& arguments) {
         QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
     }
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+QString ReadLine(QProcess& process) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!process.canReadLine() && waited.elapsed() < 5000)
+        process.waitForReadyRead(100);
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > timeoutMs) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void Stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
 }
 
 namespace {
@@ -101,17 +132,13 @@ WId XWaitForWindow(const QString& title, int timeoutMs) {
 }
 
 WindowManager::WindowManager() {
-    openbox.start("openbox", {});
-    QVERIFY2(openbox.waitForStarted(), "openbox did not start");
-    // It has taken over once it names itself on the root window.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        RunXTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"), 5000);
+    const TWindowManager* wm = ChosenWindowManager();
+    QVERIFY2(wm, "GRIM_WINDOW_MANAGER names no window manager of the table");
+    running = std::make_unique<TRunningWindowManager>(*wm);
+    QVERIFY2(running->failure.isEmpty(), qPrintable(running->failure));
 }
 
-WindowManager::~WindowManager() {
-    openbox.terminate();
-    openbox.waitForFinished(3000);
-}
+WindowManager::~WindowManager() = default;
 
 QImage XScreenshot(const QString& name) {
     QDir().mkpath(GRIM_SCREENSHOT_DIR);
@@ -138,6 +165,11 @@ void BuildFormsWithMenuAside() {
     BuildForms();
     MenuForm->Show();
     QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
-    MenuForm->Widget()->move(915, 200);
-    QTRY_VERIFY(XClientOrigin(MenuForm->Widget()->winId()).x() >= 915);
+    // Frame and all on the screen, which every window manager keeps it to, and right of the game
+    // window, which opens centred.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = screen.right() - MenuForm->Width() - 40;
+    QVERIFY(left > screen.center().x() + Game->Width() / 2 + 20);
+    MenuForm->Widget()->move(left, 200);
+    QTRY_VERIFY(XClientOrigin(MenuForm->Widget()->winId()).x() >= left);
 }

@@ -1,6 +1,6 @@
 // What the tests on a real X server share: real pointer and key input through the X server
-// (xdotool), what the window manager reads of a window (xprop), a window manager, screenshots, and
-// running steps while a form is modal.
+// (xdotool), what the window manager reads of a window (xprop), one of the players' window
+// managers (WindowManagers.h), screenshots, and running steps while a form is modal.
 #pragma once
 
 #include "vcl/ComCtrls.h"
@@ -10,9 +10,16 @@
 #include <QProcess>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 // Runs an X tool to its end and returns what it printed; a tool that fails fails the test.
 QString RunXTool(const QString& program, const QStringList& arguments);
+// The next line a process prints, waiting up to 5 s for it; empty when none comes.
+QString ReadLine(QProcess& process);
+// Whether the condition comes true within the time, asked every 50 ms with the events running.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Ends a process: asked first, killed when it does not go.
+void Stop(QProcess& process);
 
 // The pointer, moved and clicked by the X server as a person would; `at` is in the widget's own
 // coordinates, its centre when left out.
@@ -44,18 +51,21 @@ QList<WId> XFindWindows(const QString& title);
 // Waits until a window with that title is shown, and returns it; 0 after `timeoutMs`.
 WId XWaitForWindow(const QString& title, int timeoutMs = 5000);
 
-// openbox manages the windows of the test's X server while this lives.
 // Builds the game's windows and shows the menu at the right, beside the game window and the
 // dialogs, which open centred, as a player would put it.
 void BuildFormsWithMenuAside();
 
+class TRunningWindowManager;
+
+// The window manager that GRIM_WINDOW_MANAGER names (openbox when it is not set) manages the
+// windows of the test's X server while this lives.
 class WindowManager {
 public:
     WindowManager();
     ~WindowManager();
 
 private:
-    QProcess openbox;
+    std::unique_ptr<TRunningWindowManager> running;
 };
 
 // The whole screen, written to <build>/screenshots/<name>.png.
