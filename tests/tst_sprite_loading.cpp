@@ -144,7 +144,7 @@ QImage Indexed(const char* top, const char* bottom) {
     return picture;
 }
 
-// A 6 x 2 picture of 8-bit (RLE8) or 4-bit (RLE4) run lengths, given in hex.
+// A 6 x 2 picture of 8-bit (RLE8) or 4-bit (RLE4) run lengths, given in hex (spaces skipped).
 QByteArray RunLengths(quint16 bits, const char* hex) {
     return BmpFile({.width = 6,
                     .height = 2,
@@ -157,8 +157,8 @@ QByteArray RunLengths(quint16 bits, const char* hex) {
 // Bit fields after a 64-byte OS/2 2.x header, the masks of 5-6-5 bits or 8 bits a colour.
 TBmpPicture MaskedPicture(quint16 bits) {
     TBmpPicture picture{.bits = bits, .compression = 3, .headerSize = 64};
-    picture.masks = QByteArray::fromHex(bits == 16 ? "00f80000e00700001f000000"
-                                                   : "0000ff0000ff0000ff000000");
+    picture.masks =
+        QByteArray::fromHex(bits == 16 ? "00f80000e00700001f000000" : "0000ff0000ff0000ff000000");
     return picture;
 }
 
@@ -310,11 +310,11 @@ void SpriteLoading::unreadableSpriteStopsTheStart_data() {
         << "обрезан";
     // Run lengths that leave pixels unwritten, or read beyond the last byte.
     const std::pair<const char*, QByteArray> cutRunLengths[] = {
-        {"RLE8 ending before its last row", RunLengths(8, "0301000302030400" "0001")},
-        {"RLE8 run past the file", RunLengths(8, "0301000302030400" "000006")},
-        {"RLE8 jump over pixels", RunLengths(8, "00020300" "0301" "0000" "0605" "0001")},
-        {"RLE4 stream that ends early", RunLengths(4, "0612" "0000" "0345")},
-        {"RLE4 absolute run past the file", RunLengths(4, "0612" "0000" "00063456")}};
+        {"RLE8 ending before its last row", RunLengths(8, "0301 000302030400 0001")},
+        {"RLE8 run past the file", RunLengths(8, "0301 000302030400 000006")},
+        {"RLE8 jump over pixels", RunLengths(8, "00020300 0301 0000 0605 0001")},
+        {"RLE4 stream that ends early", RunLengths(4, "0612 0000 0345")},
+        {"RLE4 absolute run past the file", RunLengths(4, "0612 0000 00063456")}};
     for (const auto& [name, file] : cutRunLengths)
         QTest::newRow(name) << Spoil::Overwrite << file << "обрезан или испорчен";
     // The offset counts no masks; Qt reads them after the header and the pixels after them.
@@ -372,9 +372,9 @@ void SpriteLoading::everyPixelAsDecoded_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QImage>("expected");
     // Runs of one colour, absolute runs with their padding, ends of rows and of the picture.
-    QTest::newRow("RLE8") << RunLengths(8, "0301000302030400" "0000" "0605" "0001")
+    QTest::newRow("RLE8") << RunLengths(8, "0301 000302030400 0000 0605 0001")
                           << Indexed("555555", "111234");
-    QTest::newRow("RLE4") << RunLengths(4, "0612" "0000" "0006345678000001")
+    QTest::newRow("RLE4") << RunLengths(4, "0612 0000 0006 345678 00 0001")
                           << Indexed("345678", "121212");
     TBmpPicture red = MaskedPicture(16);
     for (int i = 0; i < 30 * 30; ++i)

@@ -160,7 +160,7 @@ private:
                 continue;
             }
             if (!Next(b) || b == 1) return true; // the end of the picture
-            if (b == 0) {                         // the end of a row
+            if (b == 0) {                        // the end of a row
                 x = 0;
                 p = RowStart(++y);
             } else if (b == 2) { // a jump
@@ -202,8 +202,8 @@ TBmpCheck CheckBmp(const QByteArray& bmp, qint64 allocationLimitBytes) {
         h.width * rows > 16384 * 16384 || h.bitsPerPixel <= 0 || h.bitsPerPixel > 32 ||
         (h.bitsPerPixel <= 8 && (h.colours < 0 || h.colours > 256)))
         return {TBmpFault::Damaged};
-    if (allocationLimitBytes > 0 &&
-        !RowsFit(AlignedRowBytes(h.width, DecodedDepth(h.bitsPerPixel)), rows, allocationLimitBytes))
+    if (allocationLimitBytes > 0 && !RowsFit(AlignedRowBytes(h.width, DecodedDepth(h.bitsPerPixel)),
+                                             rows, allocationLimitBytes))
         return {TBmpFault::BeyondLimit, h.width, rows};
     const qint64 pixelsStart = PixelsStart(h);
     const bool runLengths = (h.compression == kRle8 && h.bitsPerPixel == 8) ||
