@@ -46,11 +46,11 @@ void X11HintActivation::clickOnTheGameWindowAfterAnotherProgramClosesTheHint() {
     XClick(Game->Image1->Widget(), QPoint(390, 390));
     QTRY_VERIFY(Game->Widget()->isActiveWindow());
     QTRY_VERIFY(!hint->Showing());
-    XScreenshot("x11_hint_closed_on_coming_back");
     QTRY_COMPARE(QApplication::focusWidget(), Game->Widget());
     hero.heading = 1;
     XKey("d");
     QTRY_COMPARE(hero.heading, 2);
+    XScreenshot("x11_hint_closed_on_coming_back");
     Stop(other);
 }
 
