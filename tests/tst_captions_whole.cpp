@@ -3,7 +3,10 @@
 // from that one face, and room for all of it inside the control. The windows are walked as they
 // are built; the class preview holds a class, as it does once the player has chosen one.
 #include "GrimTest.h"
+#include "game/Help.h"
+#include "game/Igra.h"
 #include "game/Newgame.h"
+#include "game/Options.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -107,8 +110,9 @@ QString MissingLetters(const QFont& font, const QStringList& lines) {
 // The row of the table the closing note quotes, one per caption.
 void Report(const TCaption& c, int used, int height, const QFontInfo& got) {
     QTextStream(stdout) << "| " << c.where << " | " << used << " of " << c.room.width() << " x "
-                        << height << " of " << c.room.height() << " | " << c.widget->font().pixelSize()
-                        << " / " << got.pixelSize() << " " << got.family() << " |\n";
+                        << height << " of " << c.room.height() << " | "
+                        << c.widget->font().pixelSize() << " / " << got.pixelSize() << " "
+                        << got.family() << " |\n";
 }
 
 } // namespace
@@ -121,6 +125,7 @@ private slots:
     void initTestCase();
     void captionIsWholeInItsFont_data();
     void captionIsWholeInItsFont();
+    void windowsAsThePlayerSeesThem();
 };
 
 void CaptionsWhole::initTestCase() {
@@ -133,7 +138,8 @@ void CaptionsWhole::captionIsWholeInItsFont_data() {
     QTest::addColumn<TCaption>("caption");
     const QList<TCaption> captions = EveryCaption();
     QVERIFY(captions.size() > 100);
-    for (const TCaption& c : captions) QTest::newRow(qPrintable(c.where)) << c;
+    for (const TCaption& c : captions)
+        QTest::newRow(qPrintable(c.where)) << c;
 }
 
 void CaptionsWhole::captionIsWholeInItsFont() {
@@ -148,7 +154,8 @@ void CaptionsWhole::captionIsWholeInItsFont() {
     QCOMPARE(MissingLetters(font, caption.lines), QString());
     QVERIFY2(used <= caption.room.width(), qPrintable(QString("%1 pixels wide").arg(used)));
     if (height <= caption.room.height()) return;
-    const int least = int(std::ceil(caption.lines.size() * font.pixelSize() * kLeastLineOverHeight));
+    const int least =
+        int(std::ceil(caption.lines.size() * font.pixelSize() * kLeastLineOverHeight));
     QVERIFY2(least > caption.room.height(), qPrintable(QString("%1 pixels high").arg(height)));
     QSKIP(qPrintable(QString("%1 lines of %2 pixels need %3 pixels in any face; the description "
                              "gives %4")
@@ -156,6 +163,22 @@ void CaptionsWhole::captionIsWholeInItsFont() {
                          .arg(font.pixelSize())
                          .arg(least)
                          .arg(caption.room.height())));
+}
+
+// Named after the platform, to set the pictures of Linux and Windows side by side.
+void CaptionsWhole::windowsAsThePlayerSeesThem() {
+    const QString prefix = "captions_" + QGuiApplication::platformName() + "_";
+    const std::pair<TForm*, const char*> dialogs[] = {{MenuForm, "menu"},
+                                                      {NGForm, "new_character"},
+                                                      {HelpForm, "help"},
+                                                      {OptionsForm, "options"}};
+    for (const auto& [form, name] : dialogs)
+        QVERIFY(!QImage(SaveScreenshot(form->Widget(), prefix + name)).isNull());
+    for (int page = 0; page < Game->PageControl1->PageCount(); ++page) {
+        Game->PageControl1->SetActivePageIndex(page);
+        const QString name = prefix + "game_" + QString::number(page + 1);
+        QVERIFY(!QImage(SaveScreenshot(Game->Widget(), name)).isNull());
+    }
 }
 
 GRIM_TEST_MAIN(CaptionsWhole)
