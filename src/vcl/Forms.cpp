@@ -141,15 +141,40 @@ void TForm::showEvent(QShowEvent* e) {
     Fire(OnShow, Widget());
 }
 
-// Centred, but never with the title bar or the left edge off the screen, where nothing reaches it.
+// Centred, frame and all, but never with the title bar or the left edge off the screen, where
+// nothing reaches it. The frame is known only once the window manager has framed the window, so
+// the corner is checked again then.
 void TForm::CentreOnScreen() {
     centreOnShow = false;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QPoint centre = area.center();
-    move(std::max(area.left(), centre.x() - width() / 2),
-         std::max(area.top(), centre.y() - height() / 2));
+    const QSize outer = frameGeometry().size();
+    move(std::max(area.left(), centre.x() - outer.width() / 2),
+         std::max(area.top(), centre.y() - outer.height() / 2));
+    framePending = true;
+}
+
+void TForm::KeepFrameOnScreen() {
+    const QRect frame = frameGeometry();
+    if (frame == geometry()) return;
+    framePending = false;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QPoint corner(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+    if (corner != frame.topLeft()) move(corner);
+}
+
+void TForm::moveEvent(QMoveEvent* e) {
+    TControlOf::moveEvent(e);
+    if (framePending) KeepFrameOnScreen();
+}
+
+void TForm::paintEvent(QPaintEvent* e) {
+    TControlOf::paintEvent(e);
+    if (framePending) KeepFrameOnScreen();
 }
 
 // Window managers keep a window above the one it is transient for. Qt blocks every other window

@@ -87,16 +87,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
+    // Brings the frame's top-left corner onto the screen once the window manager has framed the
+    // window: some keep the client where it was put and draw the title bar above it.
+    void KeepFrameOnScreen();
     QWindow* Owner() const;
     void BecomeDialog();
     bool BypassesWindowManager() const;
     // Gives the activation back to the window the form was shown over, if it is still shown.
     void HandActivationBack();
     bool centreOnShow = true;
+    bool framePending = false;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };
