@@ -4,6 +4,8 @@
 // are built; the class preview holds a class, as it does once the player has chosen one.
 #include "GrimTest.h"
 #include "game/Help.h"
+#include "game/Hints.h"
+#include "game/HintsCatalogue.h"
 #include "game/Igra.h"
 #include "game/Newgame.h"
 #include "game/Options.h"
@@ -125,6 +127,8 @@ private slots:
     void initTestCase();
     void captionIsWholeInItsFont_data();
     void captionIsWholeInItsFont();
+    void hintIsInOneFace_data();
+    void hintIsInOneFace();
     void windowsAsThePlayerSeesThem();
 };
 
@@ -163,6 +167,23 @@ void CaptionsWhole::captionIsWholeInItsFont() {
                          .arg(font.pixelSize())
                          .arg(least)
                          .arg(caption.room.height())));
+}
+
+void CaptionsWhole::hintIsInOneFace_data() {
+    QTest::addColumn<QStringList>("lines");
+    for (const THintText* text :
+         {&mapHint, &strengthHint, &agilityHint, &vitalityHint, &mindHint, &luckHint,
+          &willpowerHint, &workHint, &potionHint, &fightHint, &warriorHint, &paladinHint, &elfHint,
+          &mageHint, &nameHint, &confirmHint})
+        QTest::newRow(qPrintable(text->lines.first())) << text->lines;
+}
+
+// The hint's labels fit themselves to their lines; what can go wrong is the face.
+void CaptionsWhole::hintIsInOneFace() {
+    QFETCH(QStringList, lines);
+    const QFont font = hint->Label1->Widget()->font();
+    QCOMPARE(QFontInfo(font).pixelSize(), 15);
+    QCOMPARE(MissingLetters(font, lines), QString());
 }
 
 // Named after the platform, to set the pictures of Linux and Windows side by side.
