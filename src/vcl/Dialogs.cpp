@@ -1,7 +1,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
-#include <QShowEvent>
+#include <QDialogButtonBox>
 
 namespace {
 TMessageHook messageHook;
@@ -12,31 +12,15 @@ QString messageBoxTitle;
 constexpr int kTitlePixels = 16;
 constexpr int kTitleBarButtons = 4 * 32;
 
-// Qt makes a box as wide as its text and a title in the body's font; window managers draw the
-// title larger, beside their buttons, and cut what does not fit.
-class TMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-    // The width a title bar needs for the whole title.
-    static int TitleBarWidth(const QString& title) {
-        QFont font = QApplication::font();
-        font.setPixelSize(kTitlePixels);
-        font.setBold(true);
-        return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
-    }
-
-protected:
-    void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e);
-        const int least = TitleBarWidth(windowTitle());
-        if (width() < least) setFixedWidth(least);
-    }
-};
+// The width a title bar needs for the whole title.
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setPixelSize(kTitlePixels);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarButtons;
+}
 
 } // namespace
-
-int MessageBoxTitleWidth(const QString& title) { return TMessageBox::TitleBarWidth(title); }
 
 void SetMessageBoxTitle(const QString& title) { messageBoxTitle = title; }
 
@@ -50,9 +34,13 @@ void ShowMessageBox(const QString& text, QMessageBox::Icon icon) {
         return;
     }
     // Transient for the window it belongs to, so that it is kept above that window and no other.
-    TMessageBox box(icon, messageBoxTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, messageBoxTitle, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     box.setTextFormat(Qt::PlainText);
+    // Qt makes a box as wide as its text, allowing for the title only in the body's font; its
+    // buttons' row sets the least width it keeps.
+    if (auto* buttons = box.findChild<QDialogButtonBox*>())
+        buttons->setMinimumWidth(TitleBarWidth(messageBoxTitle));
     box.exec();
 }

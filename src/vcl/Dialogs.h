@@ -12,10 +12,6 @@ void ShowMessageBox(const QString& text, QMessageBox::Icon icon);
 // The title of every message box; the application hands it over.
 void SetMessageBoxTitle(const QString& title);
 
-// The least width of a message box with this title: the whole title and the frame's buttons, as
-// the title bars of the common desktops draw them.
-int MessageBoxTitleWidth(const QString& title);
-
 // Test seam: while set, message boxes are handed to the hook instead of shown, as if answered OK.
 using TMessageHook = std::function<void(const QString&)>;
 void SetMessageHook(TMessageHook hook);

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <optional>
 
 enum TFormBorderStyle { bsSizeable, bsToolWindow, bsNone };
 // Where a form first appears: where its code puts it, or centred on the desktop.
@@ -53,6 +54,10 @@ public:
     // Gives the keyboard to the form itself, activating its window.
     void SetFocus();
 
+    // On the screen, in the screen's own pixels, as the cursor's position is (GetCursorPos).
+    void SetLeft(int value) override;
+    void SetTop(int value) override;
+
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
     void SetClientWidth(int value) { setFixedSize(value, height()); }
@@ -87,22 +92,24 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
     // Brings the frame's top-left corner onto the screen once the window manager has framed the
-    // window: some keep the client where it was put and draw the title bar above it.
-    void KeepFrameOnScreen();
+    // window: some keep the client where it was put and draw the title bar above it. False while
+    // the window has no frame yet.
+    bool KeepFrameOnScreen();
+    void MoveFrameTo(QPoint corner);
+    void PlaceAt(QPoint screenPixels);
     QWindow* Owner() const;
     void BecomeDialog();
     bool BypassesWindowManager() const;
     // Gives the activation back to the window the form was shown over, if it is still shown.
     void HandActivationBack();
     bool centreOnShow = true;
-    bool framePending = false;
+    // Where SetLeft and SetTop put the form, in the screen's pixels; none once it is centred.
+    std::optional<QPoint> placedAt;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };
