@@ -204,10 +204,8 @@ bool TForm::KeepFrameOnScreen() {
 // The frame's corner, also before the window manager has framed the window: it is asked to put
 // the frame there (north-west gravity), where a plain move would put the client.
 void TForm::MoveFrameTo(QPoint corner) {
-    if (QWindow* window = windowHandle())
-        window->setFramePosition(corner);
-    else
-        move(corner);
+    move(corner);
+    if (QWindow* window = windowHandle()) window->setFramePosition(corner);
 }
 
 // Window managers keep a window above the one it is transient for. Qt blocks every other window
