@@ -62,8 +62,10 @@ std::optional<TCaption> CaptionOf(QWidget* w) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) return TCaption{{}, w, {e->text()}, FrameRoom(e)};
     if (auto* g = qobject_cast<QGroupBox*>(w)) return TCaption{{}, w, {g->title()}, FrameRoom(g)};
     if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        // Less the scroll bar, which a memo shows once its lines are more than it holds.
         const int margin = int(m->document()->documentMargin());
-        const QRect inside = m->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int bar = m->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m);
+        const QRect inside = m->contentsRect().adjusted(margin, margin, -margin - bar, -margin);
         return TCaption{{}, w, m->toPlainText().split(u'\n'), inside};
     }
     return std::nullopt;
