@@ -123,8 +123,10 @@ void TControl::HandleMouseMove(QMouseEvent* e) {
 void ApplyFont(QWidget* widget, const TFont& font) {
     if (!font.Name.isEmpty() || font.Height > 0 || font.Style != 0) {
         QFont f = widget->font();
-        if (!font.Name.isEmpty()) f.setFamily(InstalledFamily(font.Name));
-        f.setHintingPreference(DescribedFontHinting());
+        if (!font.Name.isEmpty()) {
+            f.setFamily(InstalledFamily(font.Name));
+            f.setHintingPreference(DescribedFontHinting(font.Name));
+        }
         if (font.Height > 0) f.setPixelSize(font.Height);
         f.setBold(font.Style & fsBold);
         f.setItalic(font.Style & fsItalic);

@@ -20,5 +20,5 @@ void InsertFontSubstitutions();
 // drawn at the character heights the descriptions name; else the name itself.
 QString DrawnFamily(const QString& name);
 
-// How the descriptions' fonts are fitted to the pixel grid.
-QFont::HintingPreference DescribedFontHinting();
+// How a description's font of that name is fitted to the pixel grid.
+QFont::HintingPreference DescribedFontHinting(const QString& name);

@@ -29,6 +29,8 @@ void InsertFontSubstitutions() {
 
 QString DrawnFamily(const QString& name) { return name; }
 
-QFont::HintingPreference DescribedFontHinting() { return QFont::PreferDefaultHinting; }
+QFont::HintingPreference DescribedFontHinting(const QString&) {
+    return QFont::PreferDefaultHinting;
+}
 
 QString ExeName() { return QFile::symLinkTarget("/proc/self/exe"); }

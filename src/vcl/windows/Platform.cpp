@@ -44,10 +44,14 @@ QString DrawnFamily(const QString& name) {
     return name;
 }
 
-// GDI's hinting widens small letters to whole pixels: 11-pixel Tahoma makes "Подтверждаю" 74
-// pixels wide, more than a 75-pixel button holds. Without hinting Qt draws with DirectWrite at
-// the face's own widths (71, as the 8-point "MS Sans Serif" the descriptions were made with).
-QFont::HintingPreference DescribedFontHinting() { return QFont::PreferNoHinting; }
+// The descriptions were laid out on the raster faces' widths, which the TrueType faces drawn in
+// their place keep only unhinted: GDI's hinting widens small letters to whole pixels (11-pixel
+// Tahoma makes "Подтверждаю" 74 pixels wide, more than a 75-pixel button holds), while Qt draws
+// an unhinted font with DirectWrite at the face's own widths (71, as the 8-point "MS Sans Serif").
+// Unhinted stems fall across pixels and look uneven, so every other face keeps GDI's hinting.
+QFont::HintingPreference DescribedFontHinting(const QString& name) {
+    return DrawnFamily(name) != name ? QFont::PreferNoHinting : QFont::PreferDefaultHinting;
+}
 
 QString ExeName() {
     // Long paths pass MAX_PATH; the buffer grows until the name fits.
