@@ -44,13 +44,14 @@ QString DrawnFamily(const QString& name) {
     return name;
 }
 
-// The descriptions were laid out on the raster faces' widths, which the TrueType faces drawn in
-// their place keep only unhinted: GDI's hinting widens small letters to whole pixels (11-pixel
-// Tahoma makes "Подтверждаю" 74 pixels wide, more than a 75-pixel button holds), while Qt draws
-// an unhinted font with DirectWrite at the face's own widths (71, as the 8-point "MS Sans Serif").
-// Unhinted stems fall across pixels and look uneven, so every other face keeps GDI's hinting.
+// The buttons of the descriptions were laid out on the raster "MS Sans Serif", whose widths the
+// TrueType face drawn in its place keeps only unhinted: GDI's hinting widens small letters to
+// whole pixels (11-pixel Tahoma makes "Подтверждаю" 74 pixels wide, more than a 75-pixel button
+// holds), while Qt draws an unhinted font with DirectWrite at the face's own widths (71, as the
+// 8-point raster face). Unhinted stems fall across pixels and look uneven, so every other face,
+// whose labels fit themselves to their text, keeps GDI's hinting.
 QFont::HintingPreference DescribedFontHinting(const QString& name) {
-    return DrawnFamily(name) != name ? QFont::PreferNoHinting : QFont::PreferDefaultHinting;
+    return name == "MS Sans Serif" ? QFont::PreferNoHinting : QFont::PreferDefaultHinting;
 }
 
 QString ExeName() {
