@@ -447,6 +447,7 @@ QString ShortMessageHasItsWholeTitle(TDesktop& d) {
     QTest::qWait(300);
     const QImage bar = TitleBar(XScreenshot(d.name + "_short_message"), box);
     RunXTool("xdotool", {"windowactivate", QString::number(box)});
+    WaitFor([&] { return ActiveWindow() == box; }, 3000);
     XKey("Return");
     if (!WaitFor([] { return XFindWindows("Grimhollow").size() == 1; }))
         return "Return left it open";
