@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Platform.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -21,10 +22,12 @@ bool IsInstalledFamily(const QString& family) {
     return installed.contains(family.toCaseFolded());
 }
 
-// The family a font name is drawn in: the name when installed, else its first installed
-// substitute. Given a missing family, Qt would have fontconfig sort every font as fallbacks for
-// each new style and script before it tries the substitutes, a millisecond or more a font.
-QString InstalledFamily(const QString& name) {
+// The family a font name is drawn in: the platform's family for it when installed, else its first
+// installed substitute. Given a missing family, Qt would have fontconfig sort every font as
+// fallbacks for each new style and script before it tries the substitutes, a millisecond or more a
+// font.
+QString InstalledFamily(const QString& described) {
+    const QString name = DrawnFamily(described);
     if (IsInstalledFamily(name)) return name;
     for (const QString& substitute : QFont::substitutes(name))
         if (IsInstalledFamily(substitute)) return substitute;
@@ -120,7 +123,10 @@ void TControl::HandleMouseMove(QMouseEvent* e) {
 void ApplyFont(QWidget* widget, const TFont& font) {
     if (!font.Name.isEmpty() || font.Height > 0 || font.Style != 0) {
         QFont f = widget->font();
-        if (!font.Name.isEmpty()) f.setFamily(InstalledFamily(font.Name));
+        if (!font.Name.isEmpty()) {
+            f.setFamily(InstalledFamily(font.Name));
+            f.setHintingPreference(DescribedFontHinting(font.Name));
+        }
         if (font.Height > 0) f.setPixelSize(font.Height);
         f.setBold(font.Style & fsBold);
         f.setItalic(font.Style & fsItalic);

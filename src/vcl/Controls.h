@@ -38,8 +38,8 @@ public:
         SettleSize();
         return self->height();
     }
-    void SetLeft(int value) { self->move(value, self->y()); }
-    void SetTop(int value) { self->move(self->x(), value); }
+    virtual void SetLeft(int value) { self->move(value, self->y()); }
+    virtual void SetTop(int value) { self->move(self->x(), value); }
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;

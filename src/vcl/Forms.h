@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <optional>
 
 enum TFormBorderStyle { bsSizeable, bsToolWindow, bsNone };
 // Where a form first appears: where its code puts it, or centred on the desktop.
@@ -53,6 +54,10 @@ public:
     // Gives the keyboard to the form itself, activating its window.
     void SetFocus();
 
+    // On the screen, in the screen's own pixels, as the cursor's position is (GetCursorPos).
+    void SetLeft(int value) override;
+    void SetTop(int value) override;
+
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
     void SetClientWidth(int value) { setFixedSize(value, height()); }
@@ -92,6 +97,12 @@ protected:
 private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
+    // Brings the frame's top-left corner onto the screen once the window manager has framed the
+    // window: some keep the client where it was put and draw the title bar above it. False while
+    // the window has no frame yet.
+    bool KeepFrameOnScreen();
+    void MoveFrameTo(QPoint corner);
+    void PlaceAt(QPoint screenPixels);
     QWindow* Owner() const;
     void BecomeDialog();
     bool BypassesWindowManager() const;
@@ -101,6 +112,8 @@ private:
     // over is deactivated now.
     void TakeOverFromTheLastActive();
     bool centreOnShow = true;
+    // Where SetLeft and SetTop put the form, in the screen's pixels; none once it is centred.
+    std::optional<QPoint> placedAt;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };

@@ -1,6 +1,7 @@
 // What differs between Linux and Windows below the layer; each has its unit in linux/ or windows/.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QtGlobal>
 
@@ -14,3 +15,10 @@ qint64 RegularFileSize(int fd);
 // The form descriptions name Windows font families; where one is missing, Qt is told what to
 // draw instead.
 void InsertFontSubstitutions();
+
+// The family a description's font is drawn in where the named one is installed but cannot be
+// drawn at the character heights the descriptions name; else the name itself.
+QString DrawnFamily(const QString& name);
+
+// How a description's font of that name is fitted to the pixel grid.
+QFont::HintingPreference DescribedFontHinting(const QString& name);

@@ -14,9 +14,10 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 toolchain=$PWD/tools/windows/mingw-w64.cmake
 
 # The compilers, the host Qt whose moc/rcc/uic the cross build runs, what unpacks Qt's source
-# package, what packs the icon; wine, an X server and xdotool for the tests.
+# package, what packs the icon (icoutils); wine, an X server, xdotool and ImageMagick's screenshots
+# for the tests.
 install_missing cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-                qt6-base-dev qt6-base-dev-tools dpkg-dev perl imagemagick \
+                qt6-base-dev qt6-base-dev-tools dpkg-dev perl imagemagick icoutils \
                 wine wine64 fonts-wine xvfb xauth xdotool unzip
 
 # apt-get source needs deb-src entries: the same archives and suites the machine already uses.

@@ -27,4 +27,10 @@ void InsertFontSubstitutions() {
     QFont::insertSubstitution("Comic Sans MS", "URW Gothic");
 }
 
+QString DrawnFamily(const QString& name) { return name; }
+
+QFont::HintingPreference DescribedFontHinting(const QString&) {
+    return QFont::PreferDefaultHinting;
+}
+
 QString ExeName() { return QFile::symLinkTarget("/proc/self/exe"); }
