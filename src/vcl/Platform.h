@@ -14,3 +14,8 @@ qint64 RegularFileSize(int fd);
 // The form descriptions name Windows font families; where one is missing, Qt is told what to
 // draw instead.
 void InsertFontSubstitutions();
+
+// Sends a state change of the accessible object to the screen readers, for a state that Qt's
+// bridge does not report itself.
+class QAccessibleInterface;
+void SendAccessibleState(QAccessibleInterface* object, const char* state, bool value);

@@ -1,6 +1,10 @@
 #include "vcl/Platform.h"
 #include "vcl/System.h"
 
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QFile>
 #include <QFont>
 
@@ -28,3 +32,17 @@ void InsertFontSubstitutions() {
 }
 
 QString ExeName() { return QFile::symLinkTarget("/proc/self/exe"); }
+
+// On the connection Qt's bridge made to the accessibility bus, with the object path it gives the
+// object, so that readers take the event for one of the object's own.
+void SendAccessibleState(QAccessibleInterface* object, const char* state, bool value) {
+    const QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected()) return;
+    const QString path =
+        "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(object));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "StateChanged");
+    signal << QString::fromLatin1(state) << int(value) << 0 << QVariant::fromValue(QDBusVariant(0))
+           << QVariantMap();
+    bus.send(signal);
+}
