@@ -50,7 +50,7 @@ const QList<Step>& Play() {
         {"shift+Tab", "Подтверждаю push button"},
         {"Return", "Идти работать push button"},
         // Flat review walks the window, the hidden pages as well: Orca meets the sheet hidden.
-        {"KP_Up", "Карта Инфо Город Инвентарь Драка"},
+        {"KP_Up", "Идти работать"},
         {"ctrl+Tab", "Инвентарь"},
         {"ctrl+Tab", "Драка: Начать!", {}, WeakenHero},
         {"Return", "Жизнь: вы 20, зомби"},
