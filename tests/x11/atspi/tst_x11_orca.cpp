@@ -215,6 +215,7 @@ void Orca::eachKeyIsHeard() {
         player = new Player(*speech);
         player->Start();
         QTRY_VERIFY_WITH_TIMEOUT(player->Done(), 400000);
+        XScreenshot("orca_play_end"); // the notification adds nothing to the picture
         QDir().mkpath(GRIM_SCREENSHOT_DIR);
         QFile transcript(QString(GRIM_SCREENSHOT_DIR) + "/orca_play.txt");
         QVERIFY(transcript.open(QIODevice::WriteOnly));
