@@ -50,11 +50,11 @@ const std::map<QString, Change>& Changes() {
          {[] {}, [] { Key(Qt::Key_Tab, Qt::ControlModifier); },
           [] { return QString("Инвентарь"); }}},
         {"ctrl+pgup from the window",
-         {[] {}, [] { Key(Qt::Key_PageUp, Qt::ControlModifier); },
-          [] { return QString("Инфо"); }}},
-        {"a tab clicked from a button", {[] { Game->Button3->Widget()->setFocus(); },
-                                         [] { Game->PageControl1->Tabs()->setCurrentIndex(4); },
-                                         [] { return QString("Драка: Начать!"); }}},
+         {[] {}, [] { Key(Qt::Key_PageUp, Qt::ControlModifier); }, [] { return QString("Инфо"); }}},
+        {"a tab clicked from a button",
+         {[] { Game->Button3->Widget()->setFocus(); },
+          [] { Game->PageControl1->Tabs()->setCurrentIndex(4); },
+          [] { return QString("Драка: Начать!"); }}},
         {"a fight started by keyboard",
          {[] {
               ShowPage(4);
@@ -79,14 +79,15 @@ const std::map<QString, Change>& Changes() {
               Game->TabSheet1->Widget()->setFocus();
           },
           [] { Key(Qt::Key_Return); }, [] { return QString("Карта: вправо, x 0, y 0"); }}},
-        {"a turn", {[] { ShowPage(0); }, [] { Key(Qt::Key_Left); },
-                    [] { return QString("вправо, чуть вверх"); }}},
-        {"a step", {[] {
-                        ShowPage(0);
-                        hero.speed = 22; // a warrior's
-                    },
-                    [] { Key(Qt::Key_Up); },
-                    [] { return QString("x 2, y 0"); }}},
+        {"a turn",
+         {[] { ShowPage(0); }, [] { Key(Qt::Key_Left); },
+          [] { return QString("вправо, чуть вверх"); }}},
+        {"a step",
+         {[] {
+              ShowPage(0);
+              hero.speed = 22; // a warrior's
+          },
+          [] { Key(Qt::Key_Up); }, [] { return QString("x 2, y 0"); }}},
     };
     return changes;
 }

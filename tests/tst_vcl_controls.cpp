@@ -147,8 +147,8 @@ void VclControls::keyboardFollowsThePageShown_data() {
     QTest::newRow("ctrl+pgup round the start") << true << "ctrl+PgUp" << 2 << "empty";
     QTest::newRow("form held it: ctrl+tab") << false << "ctrl+tab" << 1 << "form";
     QTest::newRow("form held it: ctrl+shift+tab") << false << "ctrl+shift+tab" << 2 << "form";
-    QTest::newRow("form held it: ctrl+pgdown twice") << false << "ctrl+PgDown ctrl+PgDown" << 2
-                                                    << "form";
+    QTest::newRow("form held it: ctrl+pgdown twice")
+        << false << "ctrl+PgDown ctrl+PgDown" << 2 << "form";
     QTest::newRow("form held it: ctrl+pgup") << false << "ctrl+PgUp" << 2 << "form";
 }
 

@@ -21,10 +21,10 @@ bool WalksBackward(WORD key) { return key == vkS || key == vkDown; }
 // What a sighted player sees of the hero: where the sprite faces, and where it stands.
 QString HeadingWords() {
     static const char* const directions[] = {
-        "вправо",     "вправо, чуть вниз", "вниз-вправо", "вниз, чуть вправо",
-        "вниз",       "вниз, чуть влево",  "вниз-влево",  "влево, чуть вниз",
-        "влево",      "влево, чуть вверх", "вверх-влево", "вверх, чуть влево",
-        "вверх",      "вверх, чуть вправо", "вверх-вправо", "вправо, чуть вверх"};
+        "вправо", "вправо, чуть вниз",  "вниз-вправо",  "вниз, чуть вправо",
+        "вниз",   "вниз, чуть влево",   "вниз-влево",   "влево, чуть вниз",
+        "влево",  "влево, чуть вверх",  "вверх-влево",  "вверх, чуть влево",
+        "вверх",  "вверх, чуть вправо", "вверх-вправо", "вправо, чуть вверх"};
     return directions[std::max(hero.heading, 1) - 1];
 }
 QString PositionWords() { return "x " + IntToStr(int(hero.x)) + ", y " + IntToStr(int(hero.y)); }

@@ -123,11 +123,16 @@ int PageStepOf(const QKeyEvent* e) {
     if (!(e->modifiers() & Qt::ControlModifier)) return 0;
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     switch (e->key()) {
-    case Qt::Key_Tab: return shift ? -1 : 1;
-    case Qt::Key_Backtab: return -1;
-    case Qt::Key_PageDown: return 1;
-    case Qt::Key_PageUp: return -1;
-    default: return 0;
+    case Qt::Key_Tab:
+        return shift ? -1 : 1;
+    case Qt::Key_Backtab:
+        return -1;
+    case Qt::Key_PageDown:
+        return 1;
+    case Qt::Key_PageUp:
+        return -1;
+    default:
+        return 0;
     }
 }
 

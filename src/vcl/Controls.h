@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QHideEvent>
-#include <QShowEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QWidget>
 #include <type_traits>
 

@@ -66,9 +66,8 @@ public:
 private slots:
     void Update() {
         events.clear();
-        const QDBusMessage reply = bus.call(
-            QDBusMessage::createMethodCall(kRegistry, kRegistryPath, kRegistry,
-                                           "GetRegisteredEvents"));
+        const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
+            kRegistry, kRegistryPath, kRegistry, "GetRegisteredEvents"));
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
         const QDBusArgument listeners = reply.arguments().at(0).value<QDBusArgument>();
         listeners.beginArray();

@@ -11,16 +11,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
 struct Step {
-    QString keys;     // as xdotool names them
-    QString heard;    // said after them, in part
-    QString until{};  // when set, the keys are pressed again until this is said, at most 40 times
+    QString keys;    // as xdotool names them
+    QString heard;   // said after them, in part
+    QString until{}; // when set, the keys are pressed again until this is said, at most 40 times
     void (*before)() = nullptr;
 };
 
@@ -93,8 +93,9 @@ public:
         Write(script, "#!/bin/sh\n{ cat; echo; } >> '" + File() + "'\n");
         QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         Write(config + "/speech-dispatcher/modules/file.conf",
-              "GenericExecuteSynth \"printf %s \\'$DATA\\' | " + script + "\"\n"
-              "AddVoice \"en\" \"MALE1\" \"en\"\nGenericLanguage \"en\" \"en\" \"utf-8\"\n");
+              "GenericExecuteSynth \"printf %s \\'$DATA\\' | " + script +
+                  "\"\n"
+                  "AddVoice \"en\" \"MALE1\" \"en\"\nGenericLanguage \"en\" \"en\" \"utf-8\"\n");
         Write(File(), "");
     }
     QString File() const { return dir.filePath("spoken.txt"); }
@@ -119,7 +120,9 @@ public:
     explicit Player(const Speech& speech) : speech(speech) {
         QObject::connect(&poll, &QTimer::timeout, [this] { Poll(); });
     }
-    void Start() { QTimer::singleShot(0, [this] { Begin(0); }); }
+    void Start() {
+        QTimer::singleShot(0, [this] { Begin(0); });
+    }
     bool Done() const { return index >= Play().size(); }
     QStringList said; // after each step
 
@@ -149,8 +152,8 @@ private:
             quiet.restart();
         }
         const QString heard = text.mid(start);
-        const bool ended = (heard.contains(step.heard) && quiet.elapsed() > 700) ||
-                           waited.elapsed() > 10000;
+        const bool ended =
+            (heard.contains(step.heard) && quiet.elapsed() > 700) || waited.elapsed() > 10000;
         if (!ended) return;
         poll.stop();
         said.last() += heard;
