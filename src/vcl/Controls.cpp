@@ -1,6 +1,8 @@
 #include "Controls.h"
 #include "Platform.h"
 
+#include "Accessibility.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
@@ -8,6 +10,13 @@
 #include <typeinfo>
 
 namespace {
+
+// The page the widget is on: the nearest one inside its window that has a name of its own.
+QWidget* NamedAncestor(const QWidget* widget) {
+    for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (!w->accessibleName().isEmpty()) return w;
+    return nullptr;
+}
 
 bool IsInstalledFamily(const QString& family) {
     // Asking the font database family by family costs a fontconfig match each time; the list of
@@ -70,9 +79,12 @@ void TControl::Click() {
 void TControl::HandBackKeyboard() {
     QWidget* form = self->window();
     const QWidget* focus = form->focusWidget();
-    if (form != self && (focus == self || self->isAncestorOf(focus)))
-        form->setFocus(Qt::OtherFocusReason);
+    if (form == self || (focus != self && !self->isAncestorOf(focus))) return;
+    form->setFocus(Qt::OtherFocusReason);
+    if (QWidget* area = NamedAncestor(self)) AnnounceArea(area);
 }
+
+void TControl::TellOnScreen(bool shown) { AnnounceOnScreen(self, shown); }
 
 QStringList IgnoredFields(const TProps& p, TPropsFields reads) {
     const TProps defaults;

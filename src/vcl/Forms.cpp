@@ -264,6 +264,11 @@ bool TForm::HoldsKeyboard() const {
 
 void TForm::keyPressEvent(QKeyEvent* e) {
     e->accept();
+    // As desktop dialogs do, wherever their keyboard is.
+    if (e->key() == Qt::Key_Escape && isModal()) {
+        Close();
+        return;
+    }
     if (!HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
     Fire(OnKeyDown, Widget(), key, e->modifiers());

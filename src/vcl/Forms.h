@@ -40,6 +40,7 @@ struct TFormProps {
 // otherwise. Closing it only hides it, except for the application's main form, whose closing
 // ends the program. A form shown while a modal form is open takes input, as the modal form does.
 // Closing the active form gives the keyboard back to the window that was active when it opened.
+// Escape closes a form shown modally.
 class TForm : public TControlOf<QWidget> {
 public:
     // A form has no flag of its own apart from its window's being shown: Showing().

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QAccessibleInterface;
+
 // Opens a file to read. Opening never waits (a named pipe with no writer would) and the descriptor
 // is not inherited by programs started later. A descriptor, or -1 with errno set.
 int OpenToRead(const QString& fileName);
@@ -22,3 +24,7 @@ QString DrawnFamily(const QString& name);
 
 // How a description's font of that name is fitted to the pixel grid.
 QFont::HintingPreference DescribedFontHinting(const QString& name);
+
+// Sends a state change of the accessible object to the screen readers, for a state that Qt's
+// bridge does not report itself.
+void SendAccessibleState(QAccessibleInterface* object, const char* state, bool value);

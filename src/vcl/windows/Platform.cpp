@@ -64,3 +64,6 @@ QString ExeName() {
         name.resize(name.size() * 2);
     }
 }
+
+// UI Automation reads the state from the object whenever asked; nothing is cached to correct.
+void SendAccessibleState(QAccessibleInterface*, const char*, bool) {}
