@@ -178,6 +178,7 @@ void TForm::CentreOnScreen() {
     const QSize outer = frameGeometry().size();
     MoveFrameTo({std::max(area.left(), centre.x() - outer.width() / 2),
                  std::max(area.top(), centre.y() - outer.height() / 2)});
+    if (!WindowManagerMovesWindows()) return;
     auto* watch = new QTimer(this);
     QObject::connect(watch, &QTimer::timeout, watch, [this, watch, looks = 0]() mutable {
         if (KeepFrameOnScreen() || ++looks == kFrameLooks) watch->deleteLater();

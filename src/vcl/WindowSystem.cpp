@@ -354,6 +354,8 @@ void ReturnKeyboardTo(const QWidget* window) {
     xcb_flush(connection);
 }
 
+bool WindowManagerMovesWindows() { return QGuiApplication::platformName() == "xcb"; }
+
 QMargins FrameExtents(const QWidget* window) {
     if (QGuiApplication::platformName() != "xcb" || !window->windowHandle()) return {};
     xcb_connection_t* connection =

@@ -41,6 +41,10 @@ QString WaylandLimitation();
 // to activate it nor a click on it brings the keyboard back.
 void ReturnKeyboardTo(const QWidget* window);
 
+// Whether a window manager frames the program's windows, and may move them, after they are shown:
+// on X. Windows and the offscreen platform leave a window where the program put it.
+bool WindowManagerMovesWindows();
+
 // The frame a window manager drew around the window, as it says in _NET_FRAME_EXTENTS; Qt reads
 // the frame from the window tree, which not every window manager builds the way Qt expects.
 QMargins FrameExtents(const QWidget* window);

@@ -17,6 +17,8 @@ void ReleaseDisplayCheck() {}
 // Windows itself gives the keyboard back to the window below a popup that goes.
 void ReturnKeyboardTo(const QWidget*) {}
 
+bool WindowManagerMovesWindows() { return false; }
+
 // Qt reads Windows' frames itself.
 QMargins FrameExtents(const QWidget*) { return {}; }
 
