@@ -1,5 +1,6 @@
 // Start-up, memory, idle, walking and fight cost of the game on a real X server, beside a bare Qt
-// program built with the same flags that shows the same windows and runs the same timers. Run it inside an X session, e.g. under xvfb-run; see the README.
+// program built with the same flags that shows the same windows and runs the same timers. Run it
+// inside an X session, e.g. under xvfb-run; see the README.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -147,7 +148,8 @@ template <class Work> double CpuPercentDuring(qint64 pid, Work work) {
 
 // "opened x y name x y ...": the resting point under "rest" and the places the program named.
 QHash<QString, QPoint> Places(const QStringList& fields) {
-    QHash<QString, QPoint> places{{"rest", QPoint(fields.value(0).toInt(), fields.value(1).toInt())}};
+    QHash<QString, QPoint> places{
+        {"rest", QPoint(fields.value(0).toInt(), fields.value(1).toInt())}};
     for (int i = 2; i + 2 < fields.size(); i += 3)
         places[fields[i]] = QPoint(fields[i + 1].toInt(), fields[i + 2].toInt());
     return places;
@@ -248,8 +250,8 @@ TOptions ParseOptions(const QCoreApplication& application) {
                                   "3");
     const QCommandLineOption idle("idle-seconds", "Seconds of idle measured per page and run.", "s",
                                   "10");
-    const QCommandLineOption fight("fight-seconds",
-                                   "Seconds of the fight, two clicks a second, per run.", "s", "10");
+    const QCommandLineOption fight(
+        "fight-seconds", "Seconds of the fight, two clicks a second, per run.", "s", "10");
     parser.addOptions({starts, runs, idle, fight});
     parser.process(application);
     return {parser.value(starts).toInt(), parser.value(runs).toInt(), parser.value(idle).toInt(),

@@ -17,12 +17,12 @@ void ConfirmAWarrior() {
     NGForm->Button1->Widget()->click();
     const QTabBar* tabs = Game->PageControl1->Tabs();
     const QWidget* map = Game->Image1->Widget();
-    ReportOpened(Game->Widget(), {{"map", tabs, tabs->tabRect(0)},
-                                  {"fight", tabs, tabs->tabRect(4)},
-                                  {"image", map, map->rect()},
-                                  {"start", Game->Button1->Widget(), Game->Button1->Widget()->rect()},
-                                  {"strike", Game->Button2->Widget(),
-                                   Game->Button2->Widget()->rect()}});
+    ReportOpened(Game->Widget(),
+                 {{"map", tabs, tabs->tabRect(0)},
+                  {"fight", tabs, tabs->tabRect(4)},
+                  {"image", map, map->rect()},
+                  {"start", Game->Button1->Widget(), Game->Button1->Widget()->rect()},
+                  {"strike", Game->Button2->Widget(), Game->Button2->Widget()->rect()}});
 }
 
 void StartANewGame() {

@@ -36,16 +36,17 @@ public:
         const bool again = !layers.empty() && layers.back().bitmap &&
                            layers.back().bitmap == layer.bitmap && layers.back().at == layer.at &&
                            layers.back().area == layer.area;
-        const QRegion unshown =
-            layer.bitmap ? layer.bitmap->TakeUnshown() : QRegion();
+        const QRegion unshown = layer.bitmap ? layer.bitmap->TakeUnshown() : QRegion();
         if (again) {
             update(unshown.translated(layer.at) & layer.area);
             return;
         }
-        const bool opaque = layer.bitmap ? !layer.bitmap->Transparent() : !layer.picture.hasAlphaChannel();
+        const bool opaque =
+            layer.bitmap ? !layer.bitmap->Transparent() : !layer.picture.hasAlphaChannel();
         // What an opaque layer covers no longer shows.
         if (opaque)
-            std::erase_if(layers, [&](const TLayer& below) { return layer.area.contains(below.area); });
+            std::erase_if(layers,
+                          [&](const TLayer& below) { return layer.area.contains(below.area); });
         layers.push_back(layer);
         drawn += layer.area;
         // Once all of it is drawn, nothing beneath it need be painted first.
@@ -255,14 +256,18 @@ QRect Differing(const QImage& surface, const QRect& area, const QImage& picture,
         return area;
     int left = area.width(), right = -1, top = -1, bottom = -1;
     for (int y = 0; y < area.height(); ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(surface.constScanLine(area.top() + y)) + area.left();
-        const auto* now = reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + y)) + from.x();
+        const auto* was =
+            reinterpret_cast<const QRgb*>(surface.constScanLine(area.top() + y)) + area.left();
+        const auto* now =
+            reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + y)) + from.x();
         if (std::memcmp(was, now, area.width() * sizeof(QRgb)) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
         int first = 0, last = area.width() - 1;
-        while (was[first] == now[first]) ++first;
-        while (was[last] == now[last]) --last;
+        while (was[first] == now[first])
+            ++first;
+        while (was[last] == now[last])
+            --last;
         left = std::min(left, first);
         right = std::max(right, last);
     }
