@@ -249,18 +249,18 @@ QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour) 
 
 namespace {
 
-// The smallest rectangle of `area` of the surface whose pixels an opaque copy of the picture's
-// `from` there would change; empty when none would.
-QRect Differing(const QImage& surface, const QRect& area, const QImage& picture, QPoint from) {
-    if (surface.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32)
-        return area;
+// Copies the picture's pixels from `from` onto `area` of the surface, both of 32-bit pixels with
+// no alpha, row by row where they differ; the smallest rectangle that changed, empty when none
+// did. Cheaper than a painter for a copy, and a frame drawn again changes only where it moved.
+QRect CopyDiffering(QImage& surface, const QRect& area, const QImage& picture, QPoint from) {
+    const size_t rowBytes = area.width() * sizeof(QRgb);
     int left = area.width(), right = -1, top = -1, bottom = -1;
     for (int y = 0; y < area.height(); ++y) {
-        const auto* was =
-            reinterpret_cast<const QRgb*>(surface.constScanLine(area.top() + y)) + area.left();
         const auto* now =
             reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + y)) + from.x();
-        if (std::memcmp(was, now, area.width() * sizeof(QRgb)) == 0) continue;
+        const auto* was =
+            reinterpret_cast<const QRgb*>(surface.constScanLine(area.top() + y)) + area.left();
+        if (std::memcmp(was, now, rowBytes) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
         int first = 0, last = area.width() - 1;
@@ -270,6 +270,8 @@ QRect Differing(const QImage& surface, const QRect& area, const QImage& picture,
             --last;
         left = std::min(left, first);
         right = std::max(right, last);
+        std::memcpy(reinterpret_cast<QRgb*>(surface.scanLine(area.top() + y)) + area.left(), now,
+                    rowBytes);
     }
     if (top < 0) return QRect();
     return QRect(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
@@ -300,10 +302,13 @@ QSize TBitmapCanvas::Extent() const { return owner->size; }
 void TBitmapCanvas::Put(QPoint at, const QImage& picture, const QRect& part) {
     const QRect area = part.translated(at);
     owner->Hold(area);
-    const QRect changed = Differing(owner->image, area, picture, part.topLeft());
-    if (changed.isEmpty()) return;
-    QPainter(&owner->image).drawImage(changed.topLeft(), picture, changed.translated(-at));
-    owner->Changed(changed);
+    QImage& surface = owner->image;
+    QRect changed = area;
+    if (surface.format() == QImage::Format_RGB32 && picture.format() == QImage::Format_RGB32)
+        changed = CopyDiffering(surface, area, picture, part.topLeft());
+    else
+        QPainter(&surface).drawImage(area.topLeft(), picture, part);
+    if (!changed.isEmpty()) owner->Changed(changed);
 }
 
 void TBitmap::SetTransparent(bool value) {
