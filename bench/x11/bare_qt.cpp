@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -33,6 +34,8 @@ struct TGameLikeWindow {
 TGameLikeWindow GameLikeWindow() {
     auto* window = new QWidget();
     window->setFixedSize(822, 609);
+    // In the middle of the screen, as the game places its window.
+    window->move(window->screen()->availableGeometry().center() - window->rect().center());
     auto* tabs = new QTabWidget(window);
     tabs->setGeometry(0, 0, 801, 599);
     for (const char* caption : {"Карта", "Инфо", "Город", "Инвентарь", "Драка"})
@@ -154,13 +157,17 @@ int main(int argc, char** argv) {
     ReportFirstPaint([] {
         const TGameLikeWindow second = GameLikeWindow();
         second.window->show();
-        const QTabBar* tabs = second.tabs->tabBar();
-        const QWidget* map = second.tabs->widget(0);
-        ReportOpened(second.window, {{"map", tabs, tabs->tabRect(0)},
-                                     {"fight", tabs, tabs->tabRect(4)},
-                                     {"image", map, QRect(0, 0, 400, 400)},
-                                     {"start", second.start, second.start->rect()},
-                                     {"strike", second.strike, second.strike->rect()}});
+        // Once the window manager has framed and placed the window.
+        QTimer::singleShot(300, [second] {
+            const QTabBar* tabs = second.tabs->tabBar();
+            // Only the current page is laid out yet; every page has its place.
+            const QWidget* page = second.tabs->currentWidget();
+            ReportOpened(second.window, {{"map", tabs, tabs->tabRect(0)},
+                                         {"fight", tabs, tabs->tabRect(4)},
+                                         {"image", page, QRect(0, 0, 400, 400)},
+                                         {"start", page, second.start->geometry()},
+                                         {"strike", page, second.strike->geometry()}});
+        });
     });
     menu.show();
     return application.exec();
