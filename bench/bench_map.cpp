@@ -11,13 +11,26 @@
 
 namespace {
 
+// A step of a pixel to and fro: every frame is made again.
 void DrawMapOnce(benchmark::State& state) {
+    hero.y = 40.25;
+    int turn = 0;
+    for (auto _ : state) {
+        hero.x = 85.5 + (turn ^= 1);
+        DrawMap();
+    }
+}
+BENCHMARK(DrawMapOnce);
+
+// The timer's redraw of the frame the view shows already.
+void DrawMapUnchanged(benchmark::State& state) {
     hero.x = 85.5;
     hero.y = 40.25;
+    DrawMap();
     for (auto _ : state)
         DrawMap();
 }
-BENCHMARK(DrawMapOnce);
+BENCHMARK(DrawMapUnchanged);
 
 // The least any frame costs: its 400 x 400 pixels moved once, row by row.
 void CopyFrameOnce(benchmark::State& state) {
@@ -55,7 +68,9 @@ void DrawMapAndRepaint(benchmark::State& state) {
     QCoreApplication::processEvents();
     TPaintCount count;
     Game->Image1->Widget()->installEventFilter(&count);
+    int turn = 0;
     for (auto _ : state) {
+        hero.x = 85.5 + (turn ^= 1);
         DrawMap();
         Game->Image1->Widget()->repaint();
     }

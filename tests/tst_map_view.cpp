@@ -6,6 +6,8 @@
 #include "game/Igra.h"
 #include "game/Imgs.h"
 
+#include <QPaintEvent>
+
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
@@ -17,6 +19,15 @@ bool Differs(const QImage& shown, const QImage& expected) {
 QString Where(const QPoint& p) {
     return QString("first difference at %1, %2").arg(p.x()).arg(p.y());
 }
+
+// The area of the paint events a widget gets.
+struct TPaintedArea : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -33,6 +44,7 @@ private slots:
     void showingTheGameWindowDraws();
     void timer3RedrawsEveryTwoSeconds();
     void frameSurvivesRepaints();
+    void unchangedFrameIsNotRepainted();
 
 private:
     const KeptHero pristine;
@@ -154,6 +166,46 @@ void MapView::frameSurvivesRepaints() {
     QVERIFY(!Differs(ShownMapFrame(), ExpectedMapFrame()));
     const QImage window = Game->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint origin = Game->Image1->Widget()->mapTo(Game->Widget(), QPoint(0, 0));
+    QVERIFY(!Differs(window.copy(QRect(origin, QSize(400, 400))), ExpectedMapFrame()));
+}
+
+// The timer and the keys redraw a frame the view shows already; only a moved sprite is painted
+// again, over its old and new places, and nothing beneath the frame.
+void MapView::unchangedFrameIsNotRepainted() {
+    Game->PageControl1->SetActivePageIndex(0);
+    Game->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Game->Widget()));
+    hero.x = 60;
+    hero.y = 70;
+    DrawMap();
+    QTest::qWait(30);
+    QWidget* view = Game->Image1->Widget();
+    QWidget* frame = view->findChild<QWidget*>();
+    QVERIFY(frame);
+    // The view and the page lie at the same origin; the page also repaints the notice below the
+    // map when the sheet's refresh shows or hides it.
+    TPaintedArea onFrame, onView, onPage;
+    frame->installEventFilter(&onFrame);
+    view->installEventFilter(&onView);
+    Game->TabSheet1->Widget()->installEventFilter(&onPage);
+    Game->Timer3->OnTimer(Game->Timer3);
+    WORD space = vkSpace;
+    Game->FormKeyDown(nullptr, space, {});
+    QTest::qWait(30);
+    QVERIFY(onFrame.painted.isEmpty());
+
+    hero.x = 61.5;
+    hero.y = 90;
+    DrawMap();
+    QTest::qWait(30);
+    QVERIFY(!onFrame.painted.isEmpty());
+    const QRegion sprites = QRegion(60, 70, 30, 30) + QRegion(61, 90, 30, 30);
+    QVERIFY((onFrame.painted - sprites).isEmpty());
+    QVERIFY(onView.painted.isEmpty());
+    QVERIFY((onPage.painted & view->geometry()).isEmpty());
+    QVERIFY(!Differs(ShownMapFrame(), ExpectedMapFrame()));
+    const QImage window = Game->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = view->mapTo(Game->Widget(), QPoint(0, 0));
     QVERIFY(!Differs(window.copy(QRect(origin, QSize(400, 400))), ExpectedMapFrame()));
 }
 

@@ -36,6 +36,7 @@ private slots:
     void hiddenLabelsFitAsTheyComeOnScreen_data();
     void hiddenLabelsFitAsTheyComeOnScreen();
     void unchangedCaptionDoesNoWork();
+    void numbersAsCaptions();
     void timersTickDuringAMessageBox();
     void enablingARunningTimerKeepsItsSchedule();
     void exceptionInAHandlerIsReportedAndTheLoopGoesOn();
@@ -335,8 +336,10 @@ void VclControls::unchangedCaptionDoesNoWork() {
     QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
     WorkSpy spy;
     label->Widget()->installEventFilter(&spy);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         label->SetCaption("10");
+        label->SetNumber(10);
+    }
     QTest::qWait(30);
     QCOMPARE(spy.paints, 0);
     QCOMPARE(spy.geometry, 0);
@@ -344,6 +347,23 @@ void VclControls::unchangedCaptionDoesNoWork() {
     QTest::qWait(30);
     QVERIFY(spy.paints > 0);
     QVERIFY(spy.geometry > 0);
+}
+
+// The numbers a caption was written from are forgotten once a caption is written over them.
+void VclControls::numbersAsCaptions() {
+    TTestForm form;
+    auto* label = new TLabel(&form, {.Caption = "10"});
+    label->SetNumber(-3);
+    QCOMPARE(label->Caption(), QString("-3"));
+    label->SetRange(1, 3);
+    QCOMPARE(label->Caption(), QString("1-3"));
+    label->SetRange(1, 1);
+    QCOMPARE(label->Caption(), QString("1-1"));
+    label->SetNumber(1);
+    QCOMPARE(label->Caption(), QString("1"));
+    label->SetCaption("written over");
+    label->SetNumber(1);
+    QCOMPARE(label->Caption(), QString("1"));
 }
 
 void VclControls::timersTickDuringAMessageBox() {

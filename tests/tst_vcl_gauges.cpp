@@ -37,6 +37,7 @@ private slots:
     void barIsFilledInProportion();
     void percentageIsWrittenInTheFontColourWhereItReads();
     void unchangedValueCostsNoRepaint();
+    void valueThatLooksTheSameCostsNoRepaint();
     void progressBarHoldsItsRange_data();
     void progressBarHoldsItsRange();
     void progressBarFillsContinuously();
@@ -165,6 +166,30 @@ void VclGauges::unchangedValueCostsNoRepaint() {
     QTest::qWait(30);
     QVERIFY(spy.paints > paints);
     QCOMPARE(spy.geometry, 0);
+}
+
+// The refresh and the fight write values ten times a second; most move the bar by less than a
+// pixel. What is repainted is the gauge alone: it covers its own pixels.
+void VclGauges::valueThatLooksTheSameCostsNoRepaint() {
+    TTestForm form;
+    auto* gauge = new TCGauge(&form, gaugeAt);
+    gauge->SetMaxValue(1000);
+    gauge->SetProgress(500);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    QTest::qWait(30);
+    WorkSpy onGauge, beneath;
+    gauge->Widget()->installEventFilter(&onGauge);
+    form.Widget()->installEventFilter(&beneath);
+    gauge->SetProgress(501); // 123 of 247 pixels and 50 % all the same
+    gauge->SetMaxValue(1001);
+    QTest::qWait(30);
+    QCOMPARE(onGauge.paints, 0);
+    QCOMPARE(gauge->Progress(), 501);
+    gauge->SetProgress(510); // 51 %
+    QTest::qWait(30);
+    QVERIFY(onGauge.paints > 0);
+    QCOMPARE(beneath.paints, 0);
 }
 
 void VclGauges::progressBarHoldsItsRange_data() {

@@ -51,6 +51,8 @@ private slots:
     void loadFailuresNameFileAndFault();
     void imageListDrawsThroughItsMask();
     void controlCanvasKeepsItsFrameAndClips();
+    void controlCanvasShowsWhiteItDoesNotHold();
+    void drawingThePixelsThereChangesNothing();
     void imageShowsItsPicture();
     void windowDeactivateAlsoForOtherPrograms();
     void deactivateOnComingBackFromAnotherProgram_data();
@@ -371,6 +373,49 @@ void VclGraphics::controlCanvasKeepsItsFrameAndClips() {
     QVERIFY(background != 0xFF0000u);
     QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(clicks, 1); // the frame does not catch the clicks meant for the control
+}
+
+void VclGraphics::controlCanvasShowsWhiteItDoesNotHold() {
+    TTestForm form{small};
+    auto* image = new TImage(&form, {.Width = 40, .Height = 30});
+    TControlCanvas canvas(image);
+    TBitmap green;
+    green.LoadFromFile(WriteBmp(dir, "green10.bmp", Filled(10, 10, qRgb(0, 128, 0))));
+    TBitmap buffer;
+    buffer.SetHeight(1000);
+    buffer.SetWidth(1000);
+    buffer.Canvas()->Draw(0, 0, &green);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    canvas.Draw(0, 0, &buffer);
+    const QImage shown = Grabbed(form.Widget());
+    QCOMPARE(PixelOf(shown, 9, 9), 0x008000u);
+    QCOMPARE(PixelOf(shown, 10, 9), 0xFFFFFFu);
+    QCOMPARE(PixelOf(shown, 39, 29), 0xFFFFFFu);
+    QCOMPARE(buffer.Held(), QSize(10, 10));
+}
+
+// What a frame already shows is known by the bitmap's revision, which a copy keeps.
+void VclGraphics::drawingThePixelsThereChangesNothing() {
+    TBitmap green, red;
+    green.LoadFromFile(WriteBmp(dir, "green20.bmp", Filled(20, 20, qRgb(0, 128, 0))));
+    red.LoadFromFile(WriteBmp(dir, "red2.bmp", Filled(2, 2, qRgb(255, 0, 0))));
+    TBitmap buffer;
+    buffer.SetWidth(50);
+    buffer.SetHeight(50);
+    buffer.Canvas()->Draw(0, 0, &green);
+    const qint64 drawn = buffer.Revision();
+    buffer.Canvas()->Draw(0, 0, &green);
+    QCOMPARE(buffer.Revision(), drawn);
+    TBitmap copy;
+    copy.Assign(&buffer);
+    QCOMPARE(copy.Revision(), drawn);
+    buffer.Canvas()->Draw(5, 5, &red);
+    QVERIFY(buffer.Revision() != drawn);
+    QCOMPARE(PixelOf(buffer.Image(), 6, 6), 0xFF0000u);
+    buffer.Canvas()->Draw(0, 0, &green);
+    QCOMPARE(PixelOf(buffer.Image(), 6, 6), 0x008000u);
+    QCOMPARE(PixelOf(copy.Image(), 6, 6), 0x008000u);
 }
 
 void VclGraphics::imageShowsItsPicture() {

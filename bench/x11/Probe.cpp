@@ -46,8 +46,13 @@ void ReportFirstPaint(std::function<void()> next) {
     application->installEventFilter(new TFirstPaintWatch(std::move(next)));
 }
 
-void ReportOpened(const QWidget* window) {
+void ReportOpened(const QWidget* window, std::initializer_list<TPlace> places) {
     const QPoint rest = window->mapToGlobal(QPoint(window->width() - 6, window->height() - 6));
-    std::printf("opened %d %d\n", rest.x(), rest.y());
+    std::printf("opened %d %d", rest.x(), rest.y());
+    for (const TPlace& place : places) {
+        const QPoint at = place.widget->mapToGlobal(place.area.center());
+        std::printf(" %s %d %d", place.name, at.x(), at.y());
+    }
+    std::printf("\n");
     std::fflush(stdout);
 }

@@ -8,6 +8,14 @@
 // flushed, then runs `next`. Call it before the event loop starts.
 void ReportFirstPaint(std::function<void()> next);
 
-// Prints "opened <x> <y>": a screen point on the window's own background near the bottom-right
-// corner of its client area, where the benchmark rests the cursor.
-void ReportOpened(const QWidget* window);
+// A named point on the screen that the benchmark clicks: the middle of `area` of `widget`.
+struct TPlace {
+    const char* name;
+    const QWidget* widget;
+    QRect area;
+};
+
+// Prints "opened <x> <y>" and then, on the same line, "<name> <x> <y>" for each place: the first
+// point lies on the window's own background near the bottom-right corner of its client area,
+// where the benchmark rests the cursor.
+void ReportOpened(const QWidget* window, std::initializer_list<TPlace> places = {});

@@ -1,8 +1,11 @@
-// The bare Qt Widgets program the X11 benchmark measures the game against: at start one
-// 115 x 195 window with five buttons, like the menu; then a second window of the game window's
-// size with a tab widget and fifty labels. With --seven-windows it first makes, hidden, six more
-// windows holding as many controls of the game's kinds and fonts as the game's windows hold: the
-// floor of a start that must make all its windows before the event loop.
+// The bare Qt Widgets program the X11 benchmark measures the game against, the floor of what the
+// game's windows, timers and input must cost: at start one 115 x 195 window with five buttons,
+// like the menu; then a second window of the game window's size with the game's five tabs, fifty
+// labels, the fight's first two buttons where the game has them, and the game window's five
+// timers (100, 500, 500, 2000 and 5000 ms) running with empty handlers. It takes the same keys
+// and clicks as the game and does nothing with them. With --seven-windows it first makes, hidden,
+// six more windows holding as many controls of the game's kinds and fonts as the game's windows
+// hold: the floor of a start that must make all its windows before the event loop.
 #include "Probe.h"
 
 #include <QApplication>
@@ -13,23 +16,50 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
-QWidget* FiftyLabelsOnTabs() {
+struct TGameLikeWindow {
+    QWidget* window;
+    QTabWidget* tabs;
+    QPushButton* start;
+    QPushButton* strike;
+};
+
+TGameLikeWindow GameLikeWindow() {
     auto* window = new QWidget();
     window->setFixedSize(822, 609);
+    // In the middle of the screen, as the game places its window.
+    window->move(window->screen()->availableGeometry().center() - window->rect().center());
     auto* tabs = new QTabWidget(window);
     tabs->setGeometry(0, 0, 801, 599);
-    for (int page = 1; page <= 5; ++page)
-        tabs->addTab(new QWidget(), QString("Page %1").arg(page));
+    for (const char* caption : {"Карта", "Инфо", "Город", "Инвентарь", "Драка"})
+        tabs->addTab(new QWidget(), caption);
     for (int i = 0; i < 50; ++i) {
         auto* label = new QLabel(QString("Label %1").arg(i + 1), tabs->widget(0));
         label->move(16 + i / 25 * 200, 16 + i % 25 * 20);
     }
-    return window;
+    tabs->setCurrentIndex(2);
+    auto* start = new QPushButton("Начать!", tabs->widget(4));
+    start->setGeometry(312, 24, 75, 25);
+    auto* strike = new QPushButton("КОЦАТЬ!", tabs->widget(4));
+    strike->setGeometry(312, 56, 75, 25);
+    strike->hide();
+    QObject::connect(start, &QPushButton::clicked, [start, strike] {
+        start->hide();
+        strike->show();
+    });
+    for (int interval : {100, 500, 500, 2000, 5000}) {
+        auto* timer = new QTimer(window);
+        QObject::connect(timer, &QTimer::timeout, [] {});
+        timer->start(interval);
+    }
+    return {window, tabs, start, strike};
 }
 
 QFont Font(const char* family, int pixels, bool bold = false, bool italic = false) {
@@ -125,9 +155,19 @@ int main(int argc, char** argv) {
         (new QPushButton(QString("Button %1").arg(i + 1), &menu))
             ->setGeometry(16, 16 + 32 * i, 75, 25);
     ReportFirstPaint([] {
-        QWidget* window = FiftyLabelsOnTabs();
-        window->show();
-        ReportOpened(window);
+        const TGameLikeWindow second = GameLikeWindow();
+        second.window->show();
+        // Once the window manager has framed and placed the window.
+        QTimer::singleShot(300, [second] {
+            const QTabBar* tabs = second.tabs->tabBar();
+            // Only the current page is laid out yet; every page has its place.
+            const QWidget* page = second.tabs->currentWidget();
+            ReportOpened(second.window, {{"map", tabs, tabs->tabRect(0)},
+                                         {"fight", tabs, tabs->tabRect(4)},
+                                         {"image", page, QRect(0, 0, 400, 400)},
+                                         {"start", page, second.start->geometry()},
+                                         {"strike", page, second.strike->geometry()}});
+        });
     });
     menu.show();
     return application.exec();

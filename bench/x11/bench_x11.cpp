@@ -1,14 +1,17 @@
-// Start-up, memory and idle cost of the game on a real X server, beside a bare Qt program built
-// with the same flags. Run it inside an X session, e.g. under xvfb-run; see the README.
+// Start-up, memory, idle, walking and fight cost of the game on a real X server, beside a bare Qt
+// program built with the same flags that shows the same windows and runs the same timers. Run it
+// inside an X session, e.g. under xvfb-run; see the README.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -21,12 +24,22 @@ struct TOptions {
     int starts = 30;
     int runs = 3;
     int idleSeconds = 10;
+    int fightSeconds = 10;
 };
+
+enum TFigure { kStart, kPeak, kIdleTown, kIdleMap, kWalking, kFight, kFigures };
 
 struct TProgram {
     QString path;
     QStringList arguments{};
-    std::vector<double> startMs{}, peakMiB{}, idlePercent{};
+    // For each figure, the samples of each round.
+    std::array<std::vector<std::vector<double>>, kFigures> samples{};
+
+    void Add(TFigure figure, int round, double value) {
+        auto& rounds = samples[figure];
+        if (int(rounds.size()) <= round) rounds.resize(round + 1);
+        rounds[round].push_back(value);
+    }
 };
 
 long long MonotonicNs() {
@@ -115,9 +128,47 @@ double CpuNsSince(const QHash<QString, double>& before, qint64 pid) {
 
 void Sleep(double seconds) { QThread::usleep(static_cast<unsigned long>(seconds * 1e6)); }
 
-// One whole run: start, open the second window, the peak 5 s later, then idle with the cursor
-// resting on that window.
-bool MeasureRun(TProgram& program, const TOptions& options) {
+void Xdotool(const QStringList& arguments) { QProcess::execute("xdotool", arguments); }
+
+void MoveTo(QPoint at) { Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}); }
+
+void ClickAt(QPoint at) {
+    MoveTo(at);
+    Xdotool({"click", "1"});
+}
+
+// Percent of one core that all the process's threads used while `work` ran.
+template <class Work> double CpuPercentDuring(qint64 pid, Work work) {
+    const QHash<QString, double> before = CpuNsByThread(pid);
+    const long long started = MonotonicNs();
+    work();
+    const double elapsedNs = double(MonotonicNs() - started);
+    return CpuNsSince(before, pid) / elapsedNs * 100;
+}
+
+// "opened x y name x y ...": the resting point under "rest" and the places the program named.
+QHash<QString, QPoint> Places(const QStringList& fields) {
+    QHash<QString, QPoint> places{
+        {"rest", QPoint(fields.value(0).toInt(), fields.value(1).toInt())}};
+    for (int i = 2; i + 2 < fields.size(); i += 3)
+        places[fields[i]] = QPoint(fields[i + 1].toInt(), fields[i + 2].toInt());
+    return places;
+}
+
+// W held with the server's auto-repeat, along the top edge and back: each leg walks about 130
+// pixels, and eight turns to the left face the other way.
+void WalkToAndFro() {
+    for (int leg = 0; leg < 4; ++leg) {
+        Xdotool({"keydown", "w"});
+        Sleep(3);
+        Xdotool({"keyup", "w"});
+        Xdotool({"key", "--delay", "40", "a", "a", "a", "a", "a", "a", "a", "a"});
+    }
+}
+
+// One whole run: start, open the second window, the peak 5 s later, idle on the town page with
+// the cursor resting on the window, idle on the map page, walking on it, then a fight.
+bool MeasureRun(TProgram& program, const TOptions& options, int round) {
     QProcess process;
     const auto start = StartMs(process, program);
     const auto opened = start ? AwaitLine(process, "opened") : std::nullopt;
@@ -125,50 +176,86 @@ bool MeasureRun(TProgram& program, const TOptions& options) {
         Stop(process);
         return false;
     }
+    const QHash<QString, QPoint> places = Places(*opened);
+    const qint64 pid = process.processId();
+    const auto idle = [&] { Sleep(options.idleSeconds); };
     Sleep(5);
-    program.peakMiB.push_back(PeakMiB(process.processId()));
-    QProcess::execute("xdotool", {"mousemove", opened->at(0), opened->at(1)});
+    program.Add(kPeak, round, PeakMiB(pid));
+    MoveTo(places["rest"]);
     Sleep(2);
-    const QHash<QString, double> before = CpuNsByThread(process.processId());
-    Sleep(options.idleSeconds);
-    const double used = CpuNsSince(before, process.processId());
-    program.idlePercent.push_back(used / (options.idleSeconds * 1e9) * 100);
+    program.Add(kIdleTown, round, CpuPercentDuring(pid, idle));
+    ClickAt(places["map"]);
+    MoveTo(places["rest"]);
+    Sleep(2);
+    program.Add(kIdleMap, round, CpuPercentDuring(pid, idle));
+    ClickAt(places["image"]); // the map takes the keys
+    MoveTo(places["rest"]);
+    Sleep(1);
+    program.Add(kWalking, round, CpuPercentDuring(pid, WalkToAndFro));
+    ClickAt(places["fight"]);
+    Sleep(1);
+    ClickAt(places["start"]);
+    MoveTo(places["strike"]);
+    Sleep(1);
+    const QString clicks = QString::number(options.fightSeconds * 2);
+    program.Add(kFight, round, CpuPercentDuring(pid, [&] {
+                    Xdotool({"click", "--repeat", clicks, "--delay", "500", "1"});
+                }));
     Stop(process);
     return true;
 }
 
-bool MeasureStart(TProgram& program) {
+bool MeasureStart(TProgram& program, int round) {
     QProcess process;
     const auto start = StartMs(process, program);
     Stop(process);
-    if (start) program.startMs.push_back(*start);
+    if (start) program.Add(kStart, round, *start);
     return start.has_value();
 }
 
-enum TTarget { kRatio, kAbsolute };
+std::vector<double> All(const std::vector<std::vector<double>>& rounds) {
+    std::vector<double> all;
+    for (const auto& round : rounds)
+        all.insert(all.end(), round.begin(), round.end());
+    return all;
+}
 
-void PrintRow(const char* figure, const char* unit, const std::vector<double>& game,
-              const std::vector<double>& bare, TTarget kind, const char* target) {
-    const double g = Median(game), b = Median(bare);
-    const QString ratio =
-        kind == kRatio && b > 0 ? QString::number(g / b, 'f', 2) + 'x' : QString("-");
-    std::printf("%-34s %9.3f %9.3f %8s   %s\n", qPrintable(QString("%1 (%2)").arg(figure, unit)), g,
-                b, qPrintable(ratio), target);
+// The medians of all samples and the spread of the ratio of the two programs' medians, round by
+// round.
+void PrintRow(const char* figure, const char* unit, const std::vector<std::vector<double>>& game,
+              const std::vector<std::vector<double>>& floor, const char* goal) {
+    std::vector<double> ratios;
+    for (size_t round = 0; round < std::min(game.size(), floor.size()); ++round)
+        if (Median(floor[round]) > 0) ratios.push_back(Median(game[round]) / Median(floor[round]));
+    std::sort(ratios.begin(), ratios.end());
+    const QString spread = ratios.empty() ? QString("-")
+                                          : QString("%1 / %2 / %3")
+                                                .arg(ratios.front(), 0, 'f', 2)
+                                                .arg(Median(ratios), 0, 'f', 2)
+                                                .arg(ratios.back(), 0, 'f', 2);
+    // Padded by letters, not bytes: the page names are Cyrillic.
+    const QString name = QString("%1 (%2)").arg(figure, unit).leftJustified(38);
+    std::printf("%s %9.3f %9.3f   %-20s %s\n", qPrintable(name), Median(All(game)),
+                Median(All(floor)), qPrintable(spread), goal);
 }
 
 TOptions ParseOptions(const QCoreApplication& application) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Start-up, memory and idle cost of the game against a bare "
-                                     "Qt program, on the X server of $DISPLAY.");
+    parser.setApplicationDescription("Start-up, memory, idle, walking and fight cost of the game "
+                                     "against a bare Qt program, on the X server of $DISPLAY.");
     parser.addHelpOption();
     const QCommandLineOption starts("starts", "Launches of each program timed to the first paint.",
                                     "n", "30");
     const QCommandLineOption runs("runs", "Whole runs of each program for memory and idle.", "n",
                                   "3");
-    const QCommandLineOption idle("idle-seconds", "Seconds of idle measured per run.", "s", "10");
-    parser.addOptions({starts, runs, idle});
+    const QCommandLineOption idle("idle-seconds", "Seconds of idle measured per page and run.", "s",
+                                  "10");
+    const QCommandLineOption fight(
+        "fight-seconds", "Seconds of the fight, two clicks a second, per run.", "s", "10");
+    parser.addOptions({starts, runs, idle, fight});
     parser.process(application);
-    return {parser.value(starts).toInt(), parser.value(runs).toInt(), parser.value(idle).toInt()};
+    return {parser.value(starts).toInt(), parser.value(runs).toInt(), parser.value(idle).toInt(),
+            parser.value(fight).toInt()};
 }
 
 } // namespace
@@ -194,20 +281,26 @@ int main(int argc, char** argv) {
     TProgram sevenWindows{dir + "/bench_x11_bare", {"--seven-windows"}};
     for (int i = 0; i < options.starts; ++i)
         for (TProgram* program : {&game, &bare, &sevenWindows})
-            if (!MeasureStart(*program)) return 1;
-    for (int i = 0; i < options.runs; ++i)
+            if (!MeasureStart(*program, i % options.runs)) return 1;
+    for (int round = 0; round < options.runs; ++round)
         for (TProgram* program : {&game, &bare})
-            if (!MeasureRun(*program, options)) return 1;
+            if (!MeasureRun(*program, options, round)) return 1;
 
-    std::printf("medians of %d starts and %d runs, idle over %d s\n", options.starts, options.runs,
-                options.idleSeconds);
-    std::printf("%-34s %9s %9s %8s   %s\n", "figure", "game", "bare", "ratio", "target");
-    PrintRow("start to first painted window", "ms", game.startMs, bare.startMs, kRatio, "<= 1.3x");
-    PrintRow("  floor: bare with seven windows", "ms", sevenWindows.startMs, bare.startMs, kRatio,
-             "");
-    PrintRow("peak memory 5 s after opening", "MiB", game.peakMiB, bare.peakMiB, kRatio, "<= 1.2x");
-    PrintRow("CPU while idle", "% of a core", game.idlePercent, bare.idlePercent, kAbsolute,
-             "game <= 0.15 %");
+    std::printf("%d starts and %d runs, idle over %d s a page, a fight of %d s; medians, and the "
+                "ratio game / bare round by round (min / median / max)\n",
+                options.starts, options.runs, options.idleSeconds, options.fightSeconds);
+    std::printf("%-38s %9s %9s   %-20s %s\n", "figure", "game", "bare", "ratio", "goal");
+    const auto row = [&](const char* figure, const char* unit, TFigure which, const char* goal) {
+        PrintRow(figure, unit, game.samples[which], bare.samples[which], goal);
+    };
+    row("start to first painted window", "ms", kStart, "<= 1.2x");
+    PrintRow("  floor: bare with seven windows", "ms", sevenWindows.samples[kStart],
+             bare.samples[kStart], "");
+    row("peak memory 5 s after opening", "MiB", kPeak, "<= 1.1x");
+    row("idle, page \"Город\"", "% of a core", kIdleTown, "<= 1.3x");
+    row("idle, page \"Карта\"", "% of a core", kIdleMap, "<= 1.3x");
+    row("walking, W held", "% of a core", kWalking, "<= 1.5x");
+    row("fight, 2 clicks a second", "% of a core", kFight, "<= 1.5x");
     xcb_disconnect(desktop);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "game/Main.h"
 #include "game/Newgame.h"
 
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -14,7 +15,14 @@ namespace {
 void ConfirmAWarrior() {
     NGForm->RadioButton1->Widget()->click();
     NGForm->Button1->Widget()->click();
-    ReportOpened(Game->Widget());
+    const QTabBar* tabs = Game->PageControl1->Tabs();
+    const QWidget* map = Game->Image1->Widget();
+    ReportOpened(Game->Widget(),
+                 {{"map", tabs, tabs->tabRect(0)},
+                  {"fight", tabs, tabs->tabRect(4)},
+                  {"image", map, map->rect()},
+                  {"start", Game->Button1->Widget(), Game->Button1->Widget()->rect()},
+                  {"strike", Game->Button2->Widget(), Game->Button2->Widget()->rect()}});
 }
 
 void StartANewGame() {

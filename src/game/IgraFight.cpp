@@ -38,13 +38,13 @@ void TGame::FlipFightPage(TFightButtons buttons) {
 
 void TGame::ShowFightValues() {
     CGauge1->SetProgress(hero.life);
-    Label46->SetCaption(IntToStr(hero.life));
+    Label46->SetNumber(hero.life);
     CGauge2->SetProgress(hero.mana);
-    Label47->SetCaption(IntToStr(hero.mana));
+    Label47->SetNumber(hero.mana);
     CGauge3->SetProgress(enemy.life);
-    Label48->SetCaption(IntToStr(enemy.life));
+    Label48->SetNumber(enemy.life);
     CGauge4->SetProgress(enemy.mana);
-    Label49->SetCaption(IntToStr(enemy.mana));
+    Label49->SetNumber(enemy.mana);
     Announce(this, "Жизнь: вы " + IntToStr(hero.life) + ", зомби " + IntToStr(enemy.life));
 }
 
@@ -57,8 +57,8 @@ void TGame::Button1Click(TObject*) {
     CGauge2->SetMaxValue(hero.maxMana);
     CGauge3->SetMaxValue(enemy.life);
     CGauge4->SetMaxValue(enemy.mana);
-    Label53->SetCaption(RangeToStr(hero.damageMin, hero.damageMax));
-    Label52->SetCaption(RangeToStr(enemy.damageMin, enemy.damageMax));
+    Label53->SetRange(hero.damageMin, hero.damageMax);
+    Label52->SetRange(enemy.damageMin, enemy.damageMax);
     ShowFightValues();
     Flip(Regenerate);
 }

@@ -7,6 +7,7 @@
 #include "vcl/System.h"
 
 #include <algorithm>
+#include <optional>
 
 TBitmap* mapBuffer = nullptr;
 TControlCanvas* mapCanvas = nullptr;
@@ -29,17 +30,34 @@ QString HeadingWords() {
 }
 QString PositionWords() { return "x " + IntToStr(int(hero.x)) + ", y " + IntToStr(int(hero.y)); }
 
+// Where the sprite of the frame on the view was drawn, and which picture it was.
+struct TShownMap {
+    QPoint spriteAt;
+    qint64 sprite;
+    bool operator==(const TShownMap&) const = default;
+};
+// Nothing before the first frame and when the view is shown again.
+std::optional<TShownMap> shownMap;
+
 } // namespace
 
+// A frame the view already shows is not made again: the timer and every key would otherwise
+// repaint the same pixels.
 void DrawMap() {
     mapBuffer->SetHeight(1000);
     mapBuffer->SetWidth(1000);
+    const TShownMap now{QPoint(int(hero.x), int(hero.y)), hero.sprites[0]->Revision()};
+    if (shownMap == now) return;
     mapBuffer->Canvas()->Draw(0, 0, Img->Image1->Picture());
-    mapBuffer->Canvas()->Draw(int(hero.x), int(hero.y), hero.sprites[0]);
+    mapBuffer->Canvas()->Draw(now.spriteAt.x(), now.spriteAt.y(), hero.sprites[0]);
     mapCanvas->Draw(0, 0, mapBuffer);
+    shownMap = now;
 }
 
-void TGame::FormShow(TObject*) { DrawMap(); }
+void TGame::FormShow(TObject*) {
+    shownMap.reset();
+    DrawMap();
+}
 
 void TGame::Timer3Timer(TObject*) { DrawMap(); }
 

@@ -34,42 +34,42 @@ void TGame::Timer1Timer(TObject*) {
         button->SetVisible(unspent);
     Label43->SetVisible(unspent);
 
-    Label7->SetCaption(IntToStr(hero.strength));
-    Label8->SetCaption(IntToStr(hero.agility));
-    Label9->SetCaption(IntToStr(hero.vitality));
-    Label10->SetCaption(IntToStr(hero.mind));
-    Label11->SetCaption(IntToStr(hero.luck));
-    Label12->SetCaption(IntToStr(hero.willpower));
+    Label7->SetNumber(hero.strength);
+    Label8->SetNumber(hero.agility);
+    Label9->SetNumber(hero.vitality);
+    Label10->SetNumber(hero.mind);
+    Label11->SetNumber(hero.luck);
+    Label12->SetNumber(hero.willpower);
 
-    Label15->SetCaption(IntToStr(hero.experience));
-    Label40->SetCaption(IntToStr(hero.freePoints));
-    Label42->SetCaption(IntToStr(hero.level));
+    Label15->SetNumber(hero.experience);
+    Label40->SetNumber(hero.freePoints);
+    Label42->SetNumber(hero.level);
 
-    Label28->SetCaption(IntToStr(hero.maxLife));
-    Label29->SetCaption(IntToStr(hero.maxMana));
-    Label30->SetCaption(IntToStr(hero.lifeRegen));
-    Label31->SetCaption(IntToStr(hero.manaRegen));
-    Label32->SetCaption(IntToStr(hero.armor + hero.armorBonus));
-    Label33->SetCaption(IntToStr(hero.defense));
-    Label34->SetCaption(IntToStr(hero.attack));
-    Label35->SetCaption(IntToStr(hero.vigor));
-    Label36->SetCaption(IntToStr(hero.speed));
-    Label37->SetCaption(IntToStr(hero.attackSpeed));
-    Label38->SetCaption(RangeToStr(hero.damageMin, hero.damageMax));
+    Label28->SetNumber(hero.maxLife);
+    Label29->SetNumber(hero.maxMana);
+    Label30->SetNumber(hero.lifeRegen);
+    Label31->SetNumber(hero.manaRegen);
+    Label32->SetNumber(hero.armor + hero.armorBonus);
+    Label33->SetNumber(hero.defense);
+    Label34->SetNumber(hero.attack);
+    Label35->SetNumber(hero.vigor);
+    Label36->SetNumber(hero.speed);
+    Label37->SetNumber(hero.attackSpeed);
+    Label38->SetRange(hero.damageMin, hero.damageMax);
 
-    Label60->SetCaption(IntToStr(hero.gold));
-    Label61->SetCaption(IntToStr(hero.silver));
-    Label62->SetCaption(IntToStr(hero.copper));
+    Label60->SetNumber(hero.gold);
+    Label61->SetNumber(hero.silver);
+    Label62->SetNumber(hero.copper);
     // A gold coin is worth 144 copper, a silver coin 12.
-    Label64->SetCaption(IntToStr(hero.gold * 144 + hero.silver * 12 + hero.copper));
+    Label64->SetNumber(hero.gold * 144 + hero.silver * 12 + hero.copper);
     Label56->SetCaption(Label64->Caption());
 
     CGauge5->SetMaxValue(hero.maxLife);
     CGauge6->SetMaxValue(hero.maxMana);
     CGauge5->SetProgress(hero.life);
-    Label65->SetCaption(IntToStr(hero.life));
+    Label65->SetNumber(hero.life);
     CGauge6->SetProgress(hero.mana);
-    Label66->SetCaption(IntToStr(hero.mana));
+    Label66->SetNumber(hero.mana);
 }
 
 void TGame::SpeedButton1Click(TObject*) { SpendPoint(Label1, &player::strength, &lifeShare); }

@@ -38,5 +38,5 @@ void TGame::Button4Click(TObject*) {
         hero.copper -= kPotionPrice;
         hero.life = std::min(hero.life + kPotionLife, hero.maxLife);
     }
-    Label56->SetCaption(IntToStr(hero.copper));
+    Label56->SetNumber(hero.copper);
 }

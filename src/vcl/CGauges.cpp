@@ -47,25 +47,32 @@ TCGauge::TCGauge(TControl* parent, const TProps& p)
     [[maybe_unused]] static const bool factoryInstalled =
         (QAccessible::installFactory(AccessibleOf), true);
     ApplyCommon(p, Reads);
+    // Its frame and fill cover every pixel: nothing beneath need be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TCGauge::SetMaxValue(int value) {
     if (value == maxValue) return;
+    const TShown before = Shown();
     maxValue = value;
     progress = Clamped(progress);
-    update();
-    ValueChanged();
+    ValueChanged(before);
 }
 
 void TCGauge::SetProgress(int value) {
     const int kept = Clamped(value);
     if (kept == progress) return;
+    const TShown before = Shown();
     progress = kept;
-    update();
-    ValueChanged();
+    ValueChanged(before);
 }
 
-void TCGauge::ValueChanged() { TBarAccessible::PercentChanged(this); }
+void TCGauge::ValueChanged(TShown before) {
+    if (Shown() != before) update();
+    TBarAccessible::PercentChanged(this);
+}
+
+int TCGauge::FilledWidth() const { return maxValue == 0 ? 0 : (width() - 2) * progress / maxValue; }
 
 int TCGauge::PercentDone() const { return maxValue == 0 ? 0 : progress * 100 / maxValue; }
 
@@ -75,8 +82,7 @@ void TCGauge::paintEvent(QPaintEvent*) {
     painter.setBrush(backColor);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QRect inner = rect().adjusted(1, 1, -1, -1);
-    const int filled = maxValue == 0 ? 0 : inner.width() * progress / maxValue;
-    const QRect bar(inner.topLeft(), QSize(filled, inner.height()));
+    const QRect bar(inner.topLeft(), QSize(FilledWidth(), inner.height()));
     const QRect ground(bar.topRight() + QPoint(1, 0), inner.bottomRight());
     painter.fillRect(bar, foreColor);
     DrawPercentOver(painter, bar, foreColor);

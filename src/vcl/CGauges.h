@@ -4,6 +4,7 @@
 #include "Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 class QAccessibleInterface;
 
@@ -17,9 +18,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // better, over the bar and over the ground alike, and in black or white, whichever reads better,
 // where it does not: a bar passing under the number splits it in two colours. Progress is kept
 // within 0 and MaxValue: a progress cut by a small maximum stays cut when the maximum grows, so
-// callers set the maximum first. Writing a value the gauge already holds costs nothing.
-// Assistive technology sees a read-only progress bar described by the percentage, told of each
-// change.
+// callers set the maximum first. Writing a value the gauge already holds costs nothing, and one
+// that moves neither the bar nor the percentage repaints nothing. Assistive technology sees a
+// read-only progress bar described by the percentage, told of each change.
 class TCGauge : public TControlOf<QWidget> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfForeColor | pfMaxValue;
@@ -40,7 +41,12 @@ private:
     // Qt hands it the widget, a base that only the gauge itself may cast back.
     static QAccessibleInterface* AccessibleOf(const QString& key, QObject* object);
     int Clamped(int value) const { return std::max(0, std::min(value, maxValue)); }
-    void ValueChanged();
+    // The bar's width inside the frame, in pixels.
+    int FilledWidth() const;
+    // What the values look like: the bar's width and the percentage.
+    using TShown = std::pair<int, int>;
+    TShown Shown() const { return {FilledWidth(), PercentDone()}; }
+    void ValueChanged(TShown before);
 
     int maxValue;
     int progress = 0;

@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
-#include <QSet>
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -18,29 +18,36 @@ QWidget* NamedAncestor(const QWidget* widget) {
     return nullptr;
 }
 
-bool IsInstalledFamily(const QString& family) {
-    // Asking the font database family by family costs a fontconfig match each time; the list of
-    // families is already in memory. A family made by two foundries is listed as
-    // "Family [Foundry]".
-    static const QSet<QString> installed = [] {
-        QSet<QString> names;
-        for (const QString& listed : QFontDatabase::families())
-            names.insert(listed.section(QStringLiteral(" ["), 0, 0).toCaseFolded());
-        return names;
-    }();
-    return installed.contains(family.toCaseFolded());
+// Asking the font database family by family costs a fontconfig match each time; the list of
+// families is in memory already. A family made by two foundries is listed as "Family [Foundry]".
+bool IsListed(const QStringList& families, const QString& family) {
+    return std::any_of(families.begin(), families.end(), [&](const QString& listed) {
+        return listed.startsWith(family, Qt::CaseInsensitive) &&
+               (listed.size() == family.size() ||
+                QStringView(listed).mid(family.size()).startsWith(u" ["));
+    });
 }
 
 // The family a font name is drawn in: the platform's family for it when installed, else its first
 // installed substitute. Given a missing family, Qt would have fontconfig sort every font as
 // fallbacks for each new style and script before it tries the substitutes, a millisecond or more a
-// font.
+// font. Only the answers are kept, a few names; the list of families is as long as the fonts
+// installed.
 QString InstalledFamily(const QString& described) {
+    static QHash<QString, QString> answered;
+    const auto found = answered.constFind(described);
+    if (found != answered.constEnd()) return *found;
+    const QStringList families = QFontDatabase::families();
     const QString name = DrawnFamily(described);
-    if (IsInstalledFamily(name)) return name;
-    for (const QString& substitute : QFont::substitutes(name))
-        if (IsInstalledFamily(substitute)) return substitute;
-    return name;
+    QString family = name;
+    if (!IsListed(families, name))
+        for (const QString& substitute : QFont::substitutes(name))
+            if (IsListed(families, substitute)) {
+                family = substitute;
+                break;
+            }
+    answered.insert(described, family);
+    return family;
 }
 
 // Every control by its widget: a cast cannot find the control from the widget, a protected base.

@@ -9,30 +9,70 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
-// A child over the whole control that paints the kept frame; clicks and moves pass through it.
+// A child over the whole control that paints what was drawn on its canvas, hidden until then;
+// clicks and moves pass through it.
 class TKeptFrame : public QWidget {
 public:
-    explicit TKeptFrame(QWidget* control)
-        : QWidget(control), frame(control->size(), QImage::Format_RGB32) {
+    explicit TKeptFrame(QWidget* control) : QWidget(control) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(control->rect());
-        show();
+        hide();
     }
 
-    QImage frame;
-    // Only what was drawn covers the control; the rest still shows the control itself.
-    QRegion drawn;
+    // `picture` when no bitmap is given; `area` in the control's coordinates.
+    struct TLayer {
+        const TBitmap* bitmap;
+        QImage picture;
+        QPoint at;
+        QRect area;
+    };
+
+    void Show(const TLayer& layer) {
+        const bool again = !layers.empty() && layers.back().bitmap &&
+                           layers.back().bitmap == layer.bitmap && layers.back().at == layer.at &&
+                           layers.back().area == layer.area;
+        const QRegion unshown = layer.bitmap ? layer.bitmap->TakeUnshown() : QRegion();
+        if (again) {
+            update(unshown.translated(layer.at) & layer.area);
+            return;
+        }
+        const bool opaque =
+            layer.bitmap ? !layer.bitmap->Transparent() : !layer.picture.hasAlphaChannel();
+        // What an opaque layer covers no longer shows.
+        if (opaque)
+            std::erase_if(layers,
+                          [&](const TLayer& below) { return layer.area.contains(below.area); });
+        layers.push_back(layer);
+        drawn += layer.area;
+        // Once all of it is drawn, nothing beneath it need be painted first.
+        setAttribute(Qt::WA_OpaquePaintEvent, (QRegion(rect()) - drawn).isEmpty());
+        show();
+        update(layer.area);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter painter(this);
-        painter.setClipRegion(drawn & e->region());
-        painter.drawImage(e->rect().topLeft(), frame, e->rect());
+        for (const TLayer& layer : layers)
+            for (const QRect& area : e->region() & layer.area) {
+                if (layer.bitmap)
+                    layer.bitmap->PaintOn(painter, layer.at, area.translated(-layer.at));
+                else
+                    painter.drawImage(area.topLeft(), layer.picture, area.translated(-layer.at));
+            }
     }
+
+private:
+    std::vector<TLayer> layers;
+    // Only what was drawn covers the control; the rest still shows the control itself.
+    QRegion drawn;
 };
 
 namespace {
@@ -330,50 +370,85 @@ QImage WithPixelsLeftOut(const QImage& picture, const QImage& key, QRgb colour) 
     return result;
 }
 
+namespace {
+
+// Copies the picture's pixels from `from` onto `area` of the surface, both of 32-bit pixels with
+// no alpha, row by row where they differ; the smallest rectangle that changed, empty when none
+// did. Cheaper than a painter for a copy, and a frame drawn again changes only where it moved.
+QRect CopyDiffering(QImage& surface, const QRect& area, const QImage& picture, QPoint from) {
+    const size_t rowBytes = area.width() * sizeof(QRgb);
+    int left = area.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* now =
+            reinterpret_cast<const QRgb*>(picture.constScanLine(from.y() + y)) + from.x();
+        const auto* was =
+            reinterpret_cast<const QRgb*>(surface.constScanLine(area.top() + y)) + area.left();
+        if (std::memcmp(was, now, rowBytes) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int first = 0, last = area.width() - 1;
+        while (was[first] == now[first])
+            ++first;
+        while (was[last] == now[last])
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        std::memcpy(reinterpret_cast<QRgb*>(surface.scanLine(area.top() + y)) + area.left(), now,
+                    rowBytes);
+    }
+    if (top < 0) return QRect();
+    return QRect(area.left() + left, area.top() + top, right - left + 1, bottom - top + 1);
+}
+
+} // namespace
+
 void TCanvas::Draw(int X, int Y, const TBitmap* Graphic) {
     const QRect part = VisiblePart(X, Y, QSize(Graphic->Width(), Graphic->Height()));
-    if (!part.isEmpty()) Put(X, Y, Graphic->Drawn(part), part);
+    if (!part.isEmpty()) Put(QPoint(X, Y), Graphic, part);
+}
+
+void TCanvas::Put(QPoint at, const TBitmap* graphic, const QRect& part) {
+    Put(at, graphic->Drawn(part), part);
 }
 
 void TCanvas::Paint(int X, int Y, const QImage& picture) {
     const QRect part = VisiblePart(X, Y, picture.size());
-    if (!part.isEmpty()) Put(X, Y, picture, part);
+    if (!part.isEmpty()) Put(QPoint(X, Y), picture, part);
 }
 
 QRect TCanvas::VisiblePart(int X, int Y, QSize size) const {
     return (QRect(QPoint(X, Y), size) & QRect(QPoint(0, 0), Extent())).translated(-X, -Y);
 }
 
-void TCanvas::Put(int X, int Y, const QImage& picture, const QRect& part) {
-    const QRect area = part.translated(X, Y);
-    QPainter(&Surface(area)).drawImage(area.topLeft(), picture, part);
-    Changed(area);
-}
-
 QSize TBitmapCanvas::Extent() const { return owner->size; }
 
-QImage& TBitmapCanvas::Surface(const QRect& area) {
+void TBitmapCanvas::Put(QPoint at, const QImage& picture, const QRect& part) {
+    const QRect area = part.translated(at);
     owner->Hold(area);
-    return owner->image;
+    QImage& surface = owner->image;
+    QRect changed = area;
+    if (surface.format() == QImage::Format_RGB32 && picture.format() == QImage::Format_RGB32)
+        changed = CopyDiffering(surface, area, picture, part.topLeft());
+    else
+        QPainter(&surface).drawImage(area.topLeft(), picture, part);
+    if (!changed.isEmpty()) owner->Changed(changed);
 }
-
-void TBitmapCanvas::Changed(const QRect&) { owner->Changed(); }
 
 void TBitmap::SetTransparent(bool value) {
     transparent = value;
-    Changed();
+    Changed(Whole());
 }
 
 void TBitmap::SetTransparentColor(TColor value) {
     transparentColor = value;
-    Changed();
+    Changed(Whole());
 }
 
 void TBitmap::LoadFromFile(const QString& fileName) {
     try {
         image = ReadBmp(fileName);
         size = image.size();
-        Changed();
+        Changed(Whole());
     } catch (const std::bad_alloc&) {
         image = masked = QImage();
         size = QSize(0, 0);
@@ -388,10 +463,12 @@ void TBitmap::Assign(const TBitmap* Source) {
     masked = Source->masked;
     transparent = Source->transparent;
     transparentColor = Source->transparentColor;
+    revision = Source->revision;
+    unshown = Whole();
 }
 
 const QImage& TBitmap::Image() const {
-    Hold(QRect(QPoint(0, 0), size));
+    Hold(Whole());
     return image;
 }
 
@@ -400,13 +477,24 @@ const QImage& TBitmap::Drawn(const QRect& area) const {
     return transparent ? masked : image;
 }
 
+void TBitmap::PaintOn(QPainter& painter, QPoint at, const QRect& area) const {
+    if (transparent) {
+        painter.drawImage(area.topLeft() + at, Drawn(area), area);
+        return;
+    }
+    const QRect held = area & image.rect();
+    if (!held.isEmpty()) painter.drawImage(held.topLeft() + at, image, held);
+    for (const QRect& white : QRegion(area & Whole()) - held)
+        painter.fillRect(white.translated(at), Qt::white);
+}
+
 void TBitmap::SetSize(int width, int height) {
     if (QSize(width, height) == size) return;
     size = QSize(width, height);
     // Growing adds only white, which needs no memory yet.
     if (!image.isNull() && !QRect(QPoint(0, 0), size).contains(image.rect()))
         image = size.isEmpty() ? QImage() : image.copy(image.rect() & QRect(QPoint(0, 0), size));
-    Changed();
+    Changed(Whole());
 }
 
 void TBitmap::Hold(const QRect& area) const {
@@ -417,10 +505,20 @@ void TBitmap::Hold(const QRect& area) const {
     grown.fill(Qt::white);
     if (!image.isNull()) QPainter(&grown).drawImage(0, 0, image);
     image = grown;
-    Changed();
+    // White was there before, only not in memory: the picture is the same.
+    MakeMasked();
 }
 
-void TBitmap::Changed() const {
+void TBitmap::Changed(const QRect& area) {
+    static qint64 revisions = 0;
+    revision = ++revisions;
+    unshown += area;
+    // Many small changes unseen would make a region of as many rectangles.
+    if (unshown.rectCount() > 16) unshown = unshown.boundingRect();
+    MakeMasked();
+}
+
+void TBitmap::MakeMasked() const {
     if (!transparent || image.isNull()) {
         masked = QImage();
         return;
@@ -428,13 +526,16 @@ void TBitmap::Changed() const {
     masked = WithPixelsLeftOut(image, image, ToQColor(transparentColor).rgb());
 }
 
+QRegion TBitmap::TakeUnshown() const { return std::exchange(unshown, QRegion()); }
+
 TControlCanvas::TControlCanvas(TControl* control) : frame(new TKeptFrame(control->Widget())) {}
 
-QSize TControlCanvas::Extent() const { return frame->frame.size(); }
+QSize TControlCanvas::Extent() const { return frame->size(); }
 
-QImage& TControlCanvas::Surface(const QRect&) { return frame->frame; }
+void TControlCanvas::Put(QPoint at, const QImage& picture, const QRect& part) {
+    frame->Show({nullptr, picture, at, part.translated(at)});
+}
 
-void TControlCanvas::Changed(const QRect& area) {
-    frame->drawn += area;
-    frame->update(area);
+void TControlCanvas::Put(QPoint at, const TBitmap* graphic, const QRect& part) {
+    frame->Show({graphic, QImage(), at, part.translated(at)});
 }

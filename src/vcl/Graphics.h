@@ -4,7 +4,10 @@
 #include "Controls.h"
 
 #include <QImage>
+#include <QRegion>
 #include <stdexcept>
+
+class QPainter;
 
 // Raised when a picture file cannot be read; the message names the file and what is wrong.
 class EInvalidGraphic : public std::runtime_error {
@@ -34,10 +37,11 @@ public:
 protected:
     TCanvas() = default;
     virtual QSize Extent() const = 0;
-    // The surface's pixels, holding at least `area`.
-    virtual QImage& Surface(const QRect& area) = 0;
-    // The area just drawn, already clipped to the surface.
-    virtual void Changed(const QRect& area) = 0;
+    // Draws `part` of the picture, in the picture's own coordinates, with the picture's top-left
+    // corner at `at`; the part lies on the surface.
+    virtual void Put(QPoint at, const QImage& picture, const QRect& part) = 0;
+    // The same for a bitmap; by default through the pixels it is drawn with.
+    virtual void Put(QPoint at, const TBitmap* graphic, const QRect& part);
 
 private:
     friend class TImageList;
@@ -45,18 +49,18 @@ private:
     // The part of a picture of `size`, in its own coordinates, that falls on the surface when its
     // top-left corner is at (X, Y).
     QRect VisiblePart(int X, int Y, QSize size) const;
-    void Put(int X, int Y, const QImage& picture, const QRect& part);
 };
 
-// What is drawn on a bitmap's canvas changes the bitmap's picture.
+// What is drawn on a bitmap's canvas changes the bitmap's picture. An opaque draw that leaves
+// pixels as they were changes nothing.
 class TBitmapCanvas : public TCanvas {
 public:
     explicit TBitmapCanvas(TBitmap* owner) : owner(owner) {}
 
 protected:
     QSize Extent() const override;
-    QImage& Surface(const QRect& area) override;
-    void Changed(const QRect& area) override;
+    using TCanvas::Put;
+    void Put(QPoint at, const QImage& picture, const QRect& part) override;
 
 private:
     TBitmap* owner;
@@ -98,15 +102,26 @@ public:
     QSize Held() const { return image.size(); }
     // The picture as it is drawn, with the transparent colour left out, holding at least `area`.
     const QImage& Drawn(const QRect& area) const;
+    // Paints the pixels of `area` of the picture as they are drawn with its top-left corner at
+    // `at`, without bringing into memory the white it does not hold.
+    void PaintOn(QPainter& painter, QPoint at, const QRect& area) const;
+    // The same for bitmaps holding the same picture drawn the same way (a copy made by Assign
+    // keeps its source's); every change of the picture or of its transparency makes a new one.
+    qint64 Revision() const { return revision; }
 
 private:
     friend class TBitmapCanvas;
+    friend class TKeptFrame;
     void SetSize(int width, int height);
+    QRect Whole() const { return QRect(QPoint(0, 0), size); }
     // Holds at least the pixels of `area` in memory.
     void Hold(const QRect& area) const;
-    // Runs after every change of the picture or of the transparency, so that drawing finds the
-    // transparent form made already.
-    void Changed() const;
+    // Runs after every change of the pixels of `area` or of the transparency, so that drawing
+    // finds the transparent form made already.
+    void Changed(const QRect& area);
+    void MakeMasked() const;
+    // The area changed since a control canvas last showed the bitmap, which it takes.
+    QRegion TakeUnshown() const;
 
     QSize size{0, 0};
     // Reading a part not held yet brings it into memory, white.
@@ -114,21 +129,25 @@ private:
     mutable QImage masked;
     bool transparent = false;
     TColor transparentColor = clWhite;
+    qint64 revision = 0;
+    mutable QRegion unshown;
     TBitmapCanvas canvas{this};
 };
 
 class TKeptFrame;
 
 // Draws on a control's pixels. Qt lets a widget be painted only from its own paint event, so the
-// canvas keeps the last frame drawn on it and the control shows it again at every repaint.
+// control shows again at every repaint what was drawn on the canvas, from the bitmaps drawn
+// themselves as they are now: each must outlive its showing. Drawing again the bitmap last drawn,
+// at the same place, repaints only what changed in it since.
 class TControlCanvas : public TCanvas {
 public:
     explicit TControlCanvas(TControl* control);
 
 protected:
     QSize Extent() const override;
-    QImage& Surface(const QRect& area) override;
-    void Changed(const QRect& area) override;
+    void Put(QPoint at, const QImage& picture, const QRect& part) override;
+    void Put(QPoint at, const TBitmap* graphic, const QRect& part) override;
 
 private:
     TKeptFrame* frame;

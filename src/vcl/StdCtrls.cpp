@@ -1,4 +1,5 @@
 #include "StdCtrls.h"
+#include "System.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -49,8 +50,15 @@ TLabel::TLabel(TControl* parent, const TProps& p)
 
 void TLabel::SetCaption(const QString& caption) {
     if (caption == text()) return;
+    numbers.reset();
     setText(caption);
     FitToText();
+}
+
+void TLabel::SetNumbers(TNumbers value) {
+    if (numbers == value) return;
+    SetCaption(value.range ? RangeToStr(value.low, value.high) : IntToStr(value.low));
+    numbers = value;
 }
 
 void TLabel::SetFontColor(TColor color) { ApplyFont(this, {.Color = color}); }

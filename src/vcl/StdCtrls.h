@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 // Shows its caption as plain text and, with AutoSize, is exactly as large as that text. A label
 // not on the screen fits itself when it is shown or asked its Width or Height, whichever comes
@@ -21,6 +22,10 @@ public:
     QString Caption() const { return text(); }
     // Writing the caption it already shows costs nothing: no resize, no repaint.
     void SetCaption(const QString& caption);
+    // The number in decimal, or the range as "low-high". Writing the numbers it already shows
+    // costs nothing, not even their text.
+    void SetNumber(int value) { SetNumbers({value, value, false}); }
+    void SetRange(int low, int high) { SetNumbers({low, high, true}); }
     void SetFontColor(TColor color);
     // The control this label is the caption of; assistive technology reads it as labelled by it.
     void SetFocusControl(TControl* control) { setBuddy(control->Widget()); }
@@ -30,10 +35,18 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    struct TNumbers {
+        int low, high;
+        bool range;
+        bool operator==(const TNumbers&) const = default;
+    };
+    void SetNumbers(TNumbers value);
     void FitToText();
     void FitNow();
     bool autoSize;
     bool fitPending = false;
+    // What the caption was written from, while it shows them.
+    std::optional<TNumbers> numbers;
 };
 
 // Space and Return click it while it holds the keyboard.
