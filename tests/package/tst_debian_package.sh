@@ -45,5 +45,5 @@ lintian --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
 dpkg -x "$deb" "$scratch/root"
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
-xvfb-run -a -s "-screen 0 1024x768x24" \
+GRIM_X_SCREEN=1024x768x24 "$here/../x11/on-x.sh" \
     "$here/show_installed_game.sh" "$scratch/root/usr/games/grimhollow" "$build/screenshots"

@@ -124,7 +124,7 @@ build_qt() {
 # The game and its offscreen tests; ctest runs the tests under wine.
 build_game() {
     cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+        -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DGRIM_QT_PREFIX="$qt_prefix" \
         -DCMAKE_PREFIX_PATH="$qt_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
