@@ -39,6 +39,9 @@ private slots:
 };
 
 void HintPages::sheetSurfaces() {
+    // The "+" buttons shown whether or not the sheet's refresh has ticked yet.
+    hero.freePoints = 5;
+    Game->Timer1Timer(nullptr);
     ShowPage(Game->TabSheet2);
     MoveOver(Game->Label1->Widget());
     QCOMPARE(Line1(), QString("Сила."));
@@ -50,7 +53,7 @@ void HintPages::sheetSurfaces() {
     MoveOver(Game->GroupBox1->Widget(), {180, 258}); // inside the bevel: no handler, the hint stays
     QCOMPARE(Line1(), QString("Живучесть."));
     MoveOver(Game->GroupBox2->Widget(), {60, 120});
-    MoveOver(Game->SpeedButton1->Widget(), {2, 2});
+    MoveOver(Game->SpeedButton1->Widget(), {2, 2}); // a control without a handler keeps it
     QCOMPARE(Line1(), QString("Живучесть."));
     MoveOver(Game->GroupBox1->Widget(), {150, 330}); // the group box itself
     QVERIFY(Line1().isEmpty());

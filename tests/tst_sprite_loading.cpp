@@ -121,6 +121,53 @@ QByteArray StandardErrorOf(const std::function<void()>& run) {
     return capture.readAll();
 }
 
+// Sixteen colours told apart from one another, as a BMP palette of 256 (the header counts none).
+QRgb PaletteColour(int index) { return qRgb(16 * index, 255 - 16 * index, 8 * index); }
+
+QByteArray SixteenColours() {
+    QByteArray palette;
+    for (int i = 0; i < 16; ++i) {
+        const QRgb c = PaletteColour(i);
+        for (int channel : {qBlue(c), qGreen(c), qRed(c), 0})
+            palette += char(channel);
+    }
+    return palette.leftJustified(256 * 4, '\0');
+}
+
+// A 6 x 2 picture by the palette indices of its rows, top first, one hex digit a pixel.
+QImage Indexed(const char* top, const char* bottom) {
+    QImage picture(6, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 6; ++x) {
+        picture.setPixel(x, 0, PaletteColour(QString(top[x]).toInt(nullptr, 16)));
+        picture.setPixel(x, 1, PaletteColour(QString(bottom[x]).toInt(nullptr, 16)));
+    }
+    return picture;
+}
+
+// A 6 x 2 picture of 8-bit (RLE8) or 4-bit (RLE4) run lengths, given in hex (spaces skipped).
+QByteArray RunLengths(quint16 bits, const char* hex) {
+    return BmpFile({.width = 6,
+                    .height = 2,
+                    .bits = bits,
+                    .compression = bits == 8 ? 1u : 2u,
+                    .palette = SixteenColours(),
+                    .pixels = QByteArray::fromHex(hex)});
+}
+
+// Bit fields after a 64-byte OS/2 2.x header, the masks of 5-6-5 bits or 8 bits a colour.
+TBmpPicture MaskedPicture(quint16 bits) {
+    TBmpPicture picture{.bits = bits, .compression = 3, .headerSize = 64};
+    picture.masks =
+        QByteArray::fromHex(bits == 16 ? "00f80000e00700001f000000" : "0000ff0000ff0000ff000000");
+    return picture;
+}
+
+QImage Filled(QRgb colour) {
+    QImage picture(30, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Spoil)
@@ -139,6 +186,8 @@ private slots:
     void unreadableSpriteStopsTheStart();
     void wholePicturesLoad_data();
     void wholePicturesLoad();
+    void everyPixelAsDecoded_data();
+    void everyPixelAsDecoded();
     void allLoadedStartGoesOn();
 
 private:
@@ -259,12 +308,25 @@ void SpriteLoading::unreadableSpriteStopsTheStart_data() {
     QTest::newRow("offset past the end")
         << Spoil::Overwrite << wholeGrey.left(10) + QByteArray("\xff\xff\x00\x00") + wholeGrey.mid(14)
         << "обрезан";
-    QTest::newRow("RLE8") << Spoil::Overwrite
-                          << BmpFile({.bits = 8,
-                                      .compression = 1,
-                                      .palette = QByteArray(1024, 0),
-                                      .pixels = QByteArray::fromHex("1e4000001e400001")})
-                          << "сжат (RLE)";
+    // Run lengths that leave pixels unwritten, or read beyond the last byte.
+    const std::pair<const char*, QByteArray> cutRunLengths[] = {
+        {"RLE8 ending before its last row", RunLengths(8, "0301 000302030400 0001")},
+        {"RLE8 run past the file", RunLengths(8, "0301 000302030400 000006")},
+        {"RLE8 jump over pixels", RunLengths(8, "00020300 0301 0000 0605 0001")},
+        {"RLE4 stream that ends early", RunLengths(4, "0612 0000 0345")},
+        {"RLE4 absolute run past the file", RunLengths(4, "0612 0000 00063456")}};
+    for (const auto& [name, file] : cutRunLengths)
+        QTest::newRow(name) << Spoil::Overwrite << file << "обрезан или испорчен";
+    // The offset counts no masks; Qt reads them after the header and the pixels after them.
+    for (quint16 bits : {16, 32}) {
+        TBmpPicture masked = MaskedPicture(bits);
+        masked.pixels = WhiteRows(masked);
+        const QByteArray file = BmpFile(masked);
+        QTest::addRow("64-byte header with bit fields, %d bits, 12 bytes short", bits)
+            << Spoil::Overwrite
+            << file.left(10) + QByteArray::fromHex("4e000000") + file.mid(14, file.size() - 26)
+            << "обрезан или испорчен";
+    }
     QTest::newRow("beyond Qt's limit")
         << Spoil::BeyondQtsLimit << QByteArray() << "слишком велик: 8192 x 4097 точек";
 }
@@ -303,6 +365,42 @@ void SpriteLoading::wholePicturesLoad() {
     QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), QSize(width, height));
     const QRgb expected = kind == "largest" ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
     QCOMPARE(bitmap.Image().pixel(width - 1, height - 1), expected);
+}
+
+// Pictures whose every pixel the decoder writes, compared pixel by pixel.
+void SpriteLoading::everyPixelAsDecoded_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("expected");
+    // Runs of one colour, absolute runs with their padding, ends of rows and of the picture.
+    QTest::newRow("RLE8") << RunLengths(8, "0301 000302030400 0000 0605 0001")
+                          << Indexed("555555", "111234");
+    QTest::newRow("RLE4") << RunLengths(4, "0612 0000 0006 345678 00 0001")
+                          << Indexed("345678", "121212");
+    TBmpPicture red = MaskedPicture(16);
+    for (int i = 0; i < 30 * 30; ++i)
+        red.pixels += QByteArray::fromHex("00f8");
+    QTest::newRow("64-byte header with bit fields, 16 bits")
+        << BmpFile(red) << Filled(qRgb(248, 0, 0));
+    TBmpPicture deep = MaskedPicture(32);
+    for (int i = 0; i < 30 * 30; ++i)
+        deep.pixels += QByteArray::fromHex("56341200");
+    QTest::newRow("64-byte header with bit fields, 32 bits")
+        << BmpFile(deep) << Filled(qRgb(0x12, 0x34, 0x56));
+}
+
+void SpriteLoading::everyPixelAsDecoded() {
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture.bmp");
+    Overwrite(path, file);
+    TBitmap bitmap;
+    try {
+        bitmap.LoadFromFile(path);
+    } catch (const EInvalidGraphic& refused) {
+        QFAIL(refused.what());
+    }
+    QCOMPARE(bitmap.Image(), expected);
 }
 
 void SpriteLoading::unreadableSpriteStopsTheStart() {

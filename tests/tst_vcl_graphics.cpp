@@ -52,6 +52,8 @@ private slots:
     void controlCanvasKeepsItsFrameAndClips();
     void imageShowsItsPicture();
     void windowDeactivateAlsoForOtherPrograms();
+    void deactivateOnComingBackFromAnotherProgram_data();
+    void deactivateOnComingBackFromAnotherProgram();
 
 private:
     QTemporaryDir dir;
@@ -400,6 +402,36 @@ void VclGraphics::windowDeactivateAlsoForOtherPrograms() {
     QApplication::setActiveWindow(nullptr); // as when another program takes the keyboard
     QCOMPARE(deactivations, 1);
     QCOMPARE(windowDeactivations, 2);
+}
+
+// Another program in between: the program's next activation of another of its windows
+// deactivates the window that was active, coming back to that window itself does not.
+void VclGraphics::deactivateOnComingBackFromAnotherProgram_data() {
+    QTest::addColumn<bool>("toTheSame");
+    QTest::addColumn<int>("deactivations");
+    QTest::newRow("to another of its windows") << false << 1;
+    QTest::newRow("to the same window") << true << 0;
+}
+
+void VclGraphics::deactivateOnComingBackFromAnotherProgram() {
+    QFETCH(bool, toTheSame);
+    QFETCH(int, deactivations);
+    TTestForm first{small}, second{small};
+    second.Show();
+    QVERIFY(QTest::qWaitForWindowActive(second.Widget()));
+    first.Show();
+    QVERIFY(QTest::qWaitForWindowActive(first.Widget()));
+    int seen = 0;
+    first.OnDeactivate = [&](TObject*) { ++seen; };
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(seen, 0);
+    TTestForm& back = toTheSame ? first : second;
+    back.SetFocus();
+    QVERIFY(QTest::qWaitForWindowActive(back.Widget()));
+    QCOMPARE(seen, deactivations);
+    second.SetFocus(); // only once
+    QVERIFY(QTest::qWaitForWindowActive(second.Widget()));
+    QCOMPARE(seen, 1);
 }
 
 GRIM_TEST_MAIN(VclGraphics)

@@ -163,6 +163,10 @@ void WindowSystem::choice_data() {
     QTest::newRow("named list, nothing there")
         << QStringList{"QT_QPA_PLATFORM=wayland-egl;xcb"} << QStringList{} << ""
         << noDisplay + "WAYLAND_DISPLAY не задан, DISPLAY не задан.";
+    // As on a machine without Qt's Wayland plugin: the display is what is missing.
+    QTest::newRow("Wayland platform not installed, no display")
+        << QStringList{"QT_QPA_PLATFORM=wayland-grim"} << QStringList{} << ""
+        << noDisplay + "WAYLAND_DISPLAY не задан.";
     QTest::newRow("-platform argument")
         << QStringList{} << QStringList{"grimhollow", "-platform", "offscreen"} << ""
         << "";

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev
+# qt6-wayland: Qt's Wayland plugin, for a Wayland session without XWayland.
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-wayland
           fonts-dejavu-core fonts-liberation fonts-urw-base35)
 # Only the tests and the benchmarks need these; ccache spares a build that comes again (CI's) the
 # files compiled before.
@@ -15,7 +16,7 @@ test_packages=(libbenchmark-dev ccache
                desktop-file-utils appstream
                dpkg-dev file lintian
                xvfb xauth xdotool x11-utils openbox imagemagick
-               weston qt6-wayland
+               weston clang-14 libclang-rt-14-dev
                dbus at-spi2-core python3-pyatspi
                xfwm4 kwin-x11 kwin-style-breeze mutter metacity marco mate-settings-daemon-common
                icewm fluxbox dbus-x11 python3-gi gir1.2-wnck-3.0)

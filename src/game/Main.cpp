@@ -76,7 +76,7 @@ int GameMain(int argc, char** argv, std::chrono::milliseconds displayAnswerLimit
     application.SetTitle("Grimhollow");
     application.setWindowIcon(GameIcon());
     // Names the desktop entry, whose icon Wayland compositors show.
-    application.setDesktopFileName("org.grimhollow.Grimhollow");
+    application.setDesktopFileName("org.grimhollow.grimhollow");
     if (ReportSpriteFailure()) return 1;
     RunGame();
     return 0;

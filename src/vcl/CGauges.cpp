@@ -10,8 +10,9 @@
 
 namespace {
 
-// The web's guideline for normal text.
-constexpr double kReadableContrast = 4.5;
+// The web's guideline for large text and for the parts of a control: the described colour is kept
+// wherever it reads at least this well.
+constexpr double kReadableContrast = 3.0;
 
 double Luminance(const QColor& c) {
     const auto linear = [](double channel) {

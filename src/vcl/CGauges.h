@@ -13,13 +13,13 @@ double ContrastRatio(const QColor& a, const QColor& b);
 
 // A horizontal bar on its ground colour (Color, white unless given) filled in ForeColor in
 // proportion to Progress over MaxValue, with the whole-number percentage centred on it. The
-// percentage is in the font's colour where that reads against what lies beneath it, over the bar
-// and over the ground alike, and in black or white, whichever reads better, where it does not:
-// a bar passing under the number splits it in two colours. Progress is kept within 0 and
-// MaxValue: a progress cut by a small maximum stays cut when the maximum grows, so callers set the
-// maximum first. Writing a value the gauge already
-// holds costs nothing. Assistive technology sees a read-only progress bar described by the
-// percentage, told of each change.
+// percentage is in the font's colour where that reads against what lies beneath it at 3:1 or
+// better, over the bar and over the ground alike, and in black or white, whichever reads better,
+// where it does not: a bar passing under the number splits it in two colours. Progress is kept
+// within 0 and MaxValue: a progress cut by a small maximum stays cut when the maximum grows, so
+// callers set the maximum first. Writing a value the gauge already holds costs nothing.
+// Assistive technology sees a read-only progress bar described by the percentage, told of each
+// change.
 class TCGauge : public TControlOf<QWidget> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible | pfForeColor | pfMaxValue;

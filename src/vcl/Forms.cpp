@@ -17,6 +17,10 @@ namespace {
 
 TModalHook modalHook;
 
+// The program's active form when another program took over: the next of its forms to be
+// activated takes over from it.
+QPointer<QWidget> leftForAnotherProgram;
+
 // A standard sizeable frame: the outer sizes of the descriptions include it.
 constexpr int kFrameWidth = 4;
 constexpr int kCaptionHeight = 19;
@@ -174,11 +178,22 @@ void TForm::changeEvent(QEvent* e) {
     // An activation asked for by Show can arrive after the form was closed again: it goes back
     // to the window the form was shown over.
     if (isActiveWindow() && !isVisible()) HandActivationBack();
-    if (isActiveWindow()) return;
+    if (isActiveWindow()) {
+        TakeOverFromTheLastActive();
+        return;
+    }
     Fire(OnWindowDeactivate, Widget());
-    // Only another window of the program taking over counts, not switching to another program.
+    // Only another window of the program taking over counts, not switching to another program;
+    // that counts when the program comes back to another of its windows.
     const QWidget* active = QApplication::activeWindow();
     if (active && active != this) Fire(OnDeactivate, Widget());
+    if (!active) leftForAnotherProgram = this;
+}
+
+void TForm::TakeOverFromTheLastActive() {
+    auto* last = static_cast<TForm*>(leftForAnotherProgram.data());
+    leftForAnotherProgram = nullptr;
+    if (last && last != this && last->isVisible()) Fire(last->OnDeactivate, last->Widget());
 }
 
 void TForm::focusOutEvent(QFocusEvent* e) {

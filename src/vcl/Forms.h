@@ -59,7 +59,8 @@ public:
     void SetClientHeight(int value) { setFixedSize(width(), value); }
 
     TNotifyEvent OnShow{};
-    // Another window of the program became the active window.
+    // Another window of the program became the active window, also after another program was
+    // active in between.
     TNotifyEvent OnDeactivate{};
     TKeyEvent OnKeyDown{};
     TKeyEvent OnKeyUp{};
@@ -96,6 +97,9 @@ private:
     bool BypassesWindowManager() const;
     // Gives the activation back to the window the form was shown over, if it is still shown.
     void HandActivationBack();
+    // The form became active: the program's window that was active before another program took
+    // over is deactivated now.
+    void TakeOverFromTheLastActive();
     bool centreOnShow = true;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <cerrno>
 #include <new>
+#include <vector>
 
 // A child over the whole control that paints the kept frame; clicks and moves pass through it.
 class TKeptFrame : public QWidget {
@@ -37,7 +38,7 @@ namespace {
 
 // What Qt's decoder would take from a BMP without complaint although the picture is not whole, or
 // refuses only after a warning of its own.
-enum class TBmpFault { None, Damaged, RunLengths, BeyondLimit };
+enum class TBmpFault { None, Damaged, BeyondLimit };
 
 struct TBmpCheck {
     TBmpFault fault = TBmpFault::None;
@@ -59,42 +60,160 @@ int DecodedDepth(int bitsPerPixel) {
     return bitsPerPixel <= 8 ? 8 : 32;
 }
 
-// Qt decodes a BMP cut short without complaint, leaving the missing pixels undefined: every pixel
-// row must lie in the file after the palette and the offset its header gives. Old OS/2 headers
-// (12 bytes) hold 16-bit sizes and 3-byte palette entries. Run-length data can end anywhere and
-// leave pixels unwritten, so it is refused.
-TBmpCheck CheckBmp(const QByteArray& bmp, qint64 allocationLimitBytes) {
+constexpr qint32 kOs2Header = 12, kRle8 = 1, kRle4 = 2, kBitFields = 3;
+
+// The fields of a BMP's headers as Qt's decoder reads them: a header of 40, 64, 108 or 124 bytes
+// with 32-bit sizes and its compression, any other size as the old OS/2 one, with 16-bit sizes
+// and no compression; the same field types, so that a number reads as the same value.
+struct TBmpHeader {
+    qint32 pixelsAt = 0, headerSize = 0, width = 0, height = 0, compression = 0, colours = 0;
+    qint16 planes = 0, bitsPerPixel = 0;
+    bool whole = false; // every field there
+};
+
+TBmpHeader ReadBmpHeader(const QByteArray& bmp) {
     QDataStream in(bmp);
     in.setByteOrder(QDataStream::LittleEndian);
-    quint16 magic, planes, bitsPerPixel;
-    quint32 fileSize, reserved, pixelsAt, headerSize, compression = 0, imageSize, colours = 0;
-    qint32 width, height, resolution;
-    constexpr quint32 kOs2Header = 12, kInfoHeader = 40, kRle8 = 1, kRle4 = 2, kBitFields = 3;
-    in >> magic >> fileSize >> reserved >> pixelsAt >> headerSize;
-    if (headerSize == kOs2Header) {
-        qint16 w, h;
-        in >> w >> h >> planes >> bitsPerPixel;
-        width = w;
-        height = h;
+    TBmpHeader h;
+    qint32 unused;
+    qint16 magic, reserved;
+    in >> magic >> unused >> reserved >> reserved >> h.pixelsAt >> h.headerSize;
+    if (h.headerSize == 40 || h.headerSize == 64 || h.headerSize == 108 || h.headerSize == 124) {
+        in >> h.width >> h.height >> h.planes >> h.bitsPerPixel >> h.compression >> unused >>
+            unused >> unused >> h.colours;
     } else {
-        in >> width >> height >> planes >> bitsPerPixel >> compression >> imageSize >> resolution >>
-            resolution >> colours;
+        qint16 w, hh;
+        in >> w >> hh >> h.planes >> h.bitsPerPixel;
+        h.width = w;
+        h.height = hh;
     }
-    if (in.status() != QDataStream::Ok || width <= 0 || height == 0 || bitsPerPixel == 0 ||
-        bitsPerPixel > 32)
+    h.whole = in.status() == QDataStream::Ok;
+    return h;
+}
+
+// Where the decoder starts on the pixels: after the header, the three colour masks of bit fields
+// (which headers below 108 bytes hold after them), the palette (3 bytes an entry after the old
+// header) and the offset the file header gives.
+qint64 PixelsStart(const TBmpHeader& h) {
+    qint64 at = 14 + qint64(h.headerSize);
+    if (h.headerSize < 108 && h.compression == kBitFields &&
+        (h.bitsPerPixel == 16 || h.bitsPerPixel == 32))
+        at += 12;
+    if (h.bitsPerPixel <= 8)
+        at += qint64(h.colours ? h.colours : 1 << h.bitsPerPixel) *
+              (h.headerSize == kOs2Header ? 3 : 4);
+    return qMax(at, qint64(h.pixelsAt));
+}
+
+// Follows Qt's run-length decoder through the stream, writing nothing, and tells whether it writes
+// every pixel without reading past the file. The decoder keeps one pointer into the picture's
+// rows, bottom row first, and bounds each run by the end of that first row only, so a run may go
+// on into the row above; a jump or an early end of a row or of the picture leaves pixels unwritten.
+class TRunLengths {
+public:
+    TRunLengths(const QByteArray& bmp, qint64 from, const TBmpHeader& h)
+        : bytes(bmp), at(from), width(h.width), rows(qAbs(qint64(h.height))),
+          rowBytes(AlignedRowBytes(h.width, 8)), end((rows - 1) * rowBytes + width),
+          nibbles(h.compression == kRle4), written(rows * rowBytes, false) {}
+
+    bool WritesEveryPixel() {
+        if (!Decode()) return false;
+        for (qint64 row = 0; row < rows; ++row)
+            for (qint64 x = 0; x < width; ++x)
+                if (!written[row * rowBytes + x]) return false;
+        return true;
+    }
+
+private:
+    bool Next(quint8& byte) {
+        if (at >= bytes.size()) return false;
+        byte = quint8(bytes[at++]);
+        return true;
+    }
+    qint64 RowStart(qint64 y) const { return (rows - y - 1) * rowBytes; }
+    void Write(qint64 count) {
+        for (qint64 i = 0; i < count; ++i)
+            written[p + i] = true;
+        p += count;
+    }
+    // A run is cut at the end of the bottom row.
+    int Bounded(int count) const { return p + count > end ? int(end - p) : count; }
+    // Bytes the decoder reads for an absolute run of `count` pixels, its padding included.
+    qint64 AbsoluteBytes(int count) const {
+        if (!nibbles) return count + (count & 1);
+        return (count + 1) / 2 + ((((count & 3) + 1) & 2) == 2 ? 1 : 0);
+    }
+
+    // False where the decoder would read a byte the file does not hold.
+    bool Decode() {
+        qint64 x = 0, y = 0;
+        quint8 b;
+        p = RowStart(0);
+        while (y < rows) {
+            if (!Next(b)) return true; // the stream ends; what it wrote is counted
+            if (b != 0) {              // a run of one colour (two, alternating, in nibbles)
+                quint8 colour;
+                if (!Next(colour)) return false;
+                const int count = Bounded(b);
+                Write(count);
+                x += count;
+                continue;
+            }
+            if (!Next(b) || b == 1) return true; // the end of the picture
+            if (b == 0) {                        // the end of a row
+                x = 0;
+                p = RowStart(++y);
+            } else if (b == 2) { // a jump
+                quint8 dx, dy;
+                if (!Next(dx) || !Next(dy)) return false;
+                x += dx;
+                y += dy;
+                if (x >= width) x = width - 1;
+                if (y >= rows) y = rows - 1;
+                p = RowStart(y) + x;
+            } else { // absolute: the pixels as they are
+                const int count = Bounded(b);
+                const qint64 read = AbsoluteBytes(count);
+                if (at + read > bytes.size()) return false;
+                at += read;
+                Write(count);
+                x += count;
+            }
+        }
+        return true;
+    }
+
+    const QByteArray& bytes;
+    qint64 at;
+    const qint64 width, rows, rowBytes, end;
+    const bool nibbles;
+    std::vector<bool> written;
+    qint64 p = 0;
+};
+
+// Qt decodes a BMP cut short without complaint, leaving the missing pixels undefined: every pixel
+// row must lie in the file after where the decoder starts on them, and run-length data must
+// write every pixel from bytes the file holds. Headers Qt refuses are left to it.
+TBmpCheck CheckBmp(const QByteArray& bmp, qint64 allocationLimitBytes) {
+    const TBmpHeader h = ReadBmpHeader(bmp);
+    const qint64 rows = qAbs(qint64(h.height));
+    // Qt decodes no more than 16384 x 16384 pixels, and no palette of more than 256 colours.
+    if (!h.whole || h.headerSize < 0 || h.pixelsAt < 0 || h.width <= 0 || rows == 0 ||
+        h.width * rows > 16384 * 16384 || h.bitsPerPixel <= 0 || h.bitsPerPixel > 32 ||
+        (h.bitsPerPixel <= 8 && (h.colours < 0 || h.colours > 256)))
         return {TBmpFault::Damaged};
-    if (compression == kRle8 || compression == kRle4) return {TBmpFault::RunLengths};
-    qint64 paletteAt = 14 + qint64(headerSize);
-    if (headerSize == kInfoHeader && compression == kBitFields) paletteAt += 12; // three masks
-    const qint64 paletteEntries = bitsPerPixel > 8 ? 0 : colours ? colours : 1 << bitsPerPixel;
-    const qint64 pixelsStart =
-        qMax(qint64(pixelsAt), paletteAt + paletteEntries * (headerSize == kOs2Header ? 3 : 4));
-    const qint64 rows = qAbs(qint64(height));
-    if (!RowsFit(AlignedRowBytes(width, bitsPerPixel), rows, bmp.size() - pixelsStart))
+    if (allocationLimitBytes > 0 && !RowsFit(AlignedRowBytes(h.width, DecodedDepth(h.bitsPerPixel)),
+                                             rows, allocationLimitBytes))
+        return {TBmpFault::BeyondLimit, h.width, rows};
+    const qint64 pixelsStart = PixelsStart(h);
+    const bool runLengths = (h.compression == kRle8 && h.bitsPerPixel == 8) ||
+                            (h.compression == kRle4 && h.bitsPerPixel == 4);
+    if (runLengths) {
+        if (pixelsStart > bmp.size() || !TRunLengths(bmp, pixelsStart, h).WritesEveryPixel())
+            return {TBmpFault::Damaged};
+    } else if (!RowsFit(AlignedRowBytes(h.width, h.bitsPerPixel), rows, bmp.size() - pixelsStart)) {
         return {TBmpFault::Damaged};
-    if (allocationLimitBytes > 0 &&
-        !RowsFit(AlignedRowBytes(width, DecodedDepth(bitsPerPixel)), rows, allocationLimitBytes))
-        return {TBmpFault::BeyondLimit, width, rows};
+    }
     return {};
 }
 
@@ -167,9 +286,6 @@ QImage ReadBmp(const QString& fileName) {
     if (!data.startsWith("BM"))
         throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(fileName));
     const TBmpCheck check = CheckBmp(data, qint64(QImageReader::allocationLimit()) << 20);
-    if (check.fault == TBmpFault::RunLengths)
-        throw EInvalidGraphic(
-            QString("рисунок BMP «%1» сжат (RLE), а игра читает только несжатые").arg(fileName));
     if (check.fault == TBmpFault::BeyondLimit)
         throw EInvalidGraphic(QString("рисунок BMP «%1» слишком велик: %2 x %3 точек больше "
                                       "предела в %4 МБ")

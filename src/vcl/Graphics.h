@@ -83,10 +83,11 @@ public:
     TColor TransparentColor() const { return transparentColor; }
     void SetTransparentColor(TColor value);
 
-    // Reads a BMP file without ever waiting for it; raises EInvalidGraphic when the file is
-    // missing, unreadable, not a regular file, larger than any BMP can be, empty, not a BMP,
-    // shorter than its pixel rows, compressed with run lengths, beyond Qt's limit for a picture,
-    // or larger than the memory left.
+    // Reads a BMP file, uncompressed or with run lengths, without ever waiting for it; raises
+    // EInvalidGraphic when the file is missing, unreadable, not a regular file, larger than any BMP
+    // can be, empty, not a BMP, cannot give every pixel (shorter than its pixel rows, or run
+    // lengths that end early or run past the file), beyond Qt's limit for a picture, or larger
+    // than the memory left.
     void LoadFromFile(const QString& fileName);
     // Takes the source's picture and its transparency settings.
     void Assign(const TBitmap* Source);

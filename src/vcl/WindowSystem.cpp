@@ -270,25 +270,22 @@ struct TTrial {
     bool ofPlugin = false;
 };
 
+// A display that cannot be reached is named first, whether the platform is installed or not: a
+// player without any display learns that, not which plugins there are.
 TTrial Try(const QByteArray& platform, const TEnvironment& env, const QStringList& arguments,
            TPlatformPlugins& plugins, std::chrono::milliseconds answerLimit) {
+    const TDisplayKind kind = DisplayNeededBy(platform);
+    const QString display = kind == TDisplayKind::X ? XFailure(env, arguments, answerLimit)
+                            : kind == TDisplayKind::Wayland ? WaylandFailure(env, answerLimit)
+                                                            : QString();
+    if (!display.isEmpty()) return {display};
     const QString name = Shown(PluginOf(platform));
     if (!plugins.Installed(QString::fromLocal8Bit(PluginOf(platform))))
         return {QString("платформы Qt «%1» нет среди установленных (%2) в %3")
                     .arg(name, plugins.All().join(", "), plugins.folders.join(", ")),
                 true};
-    switch (DisplayNeededBy(platform)) {
-    case TDisplayKind::X:
-        return {XFailure(env, arguments, answerLimit)};
-    case TDisplayKind::Wayland:
-        return {WaylandFailure(env, answerLimit)};
-    case TDisplayKind::Other:
-        if (!StartsHere(platform, arguments, answerLimit))
-            return {QString("платформа Qt «%1» здесь не запускается").arg(name), true};
-        return {};
-    case TDisplayKind::None:
-        break;
-    }
+    if (kind == TDisplayKind::Other && !StartsHere(platform, arguments, answerLimit))
+        return {QString("платформа Qt «%1» здесь не запускается").arg(name), true};
     return {};
 }
 

@@ -222,7 +222,7 @@ void X11StartRefused::startEndsWithOneLine_data() {
     sprite("sixteen largest pictures, memory limited", Sprites::AllHuge, Launch::MemoryLimited,
            "не хватило памяти на рисунок");
     sprite("half of an OS/2 picture", Sprites::HalfOs2, Launch::Plain, "обрезан или испорчен");
-    sprite("RLE8 cut inside its pixels", Sprites::CutRle8, Launch::Plain, "сжат (RLE)");
+    sprite("RLE8 cut inside its pixels", Sprites::CutRle8, Launch::Plain, "обрезан или испорчен");
     sprite("picture beyond Qt's limit", Sprites::BeyondLimit, Launch::Plain,
            "слишком велик: 8192 x 4097 точек");
     sprite("unreadable sprite", Sprites::Unreadable, Launch::Plain, "нет прав на чтение");
