@@ -9,13 +9,87 @@
 #include "game/Igra.h"
 #include "game/Main.h"
 #include "game/Newgame.h"
+#include "vcl/System.h"
 
 #include <QAccessible>
+#include <map>
 
 namespace {
 
 QAccessibleInterface* Accessible(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
+}
+
+// The notification the window last put on the screen for a screen reader.
+QString Said(TForm* form) {
+    QAccessibleInterface* window = Accessible(form->Widget());
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child->role() == QAccessible::Notification && !child->state().invisible)
+            return child->text(QAccessible::Name);
+    }
+    return QString();
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+struct Change {
+    std::function<void()> setUp;
+    std::function<void()> done;
+    std::function<QString()> said; // read after it was done
+};
+
+void ShowPage(int page) { Game->PageControl1->SetActivePageIndex(page); }
+
+// What a player does on the game window, from the town page with the window holding the keyboard.
+const std::map<QString, Change>& Changes() {
+    static const std::map<QString, Change> changes{
+        {"ctrl+tab from the window",
+         {[] {}, [] { Key(Qt::Key_Tab, Qt::ControlModifier); },
+          [] { return QString("Инвентарь"); }}},
+        {"ctrl+pgup from the window",
+         {[] {}, [] { Key(Qt::Key_PageUp, Qt::ControlModifier); }, [] { return QString("Инфо"); }}},
+        {"a tab clicked from a button",
+         {[] { Game->Button3->Widget()->setFocus(); },
+          [] { Game->PageControl1->Tabs()->setCurrentIndex(4); },
+          [] { return QString("Драка: Начать!"); }}},
+        {"a fight started by keyboard",
+         {[] {
+              ShowPage(4);
+              Game->Button1->Widget()->setFocus();
+          },
+          [] { Key(Qt::Key_Space); },
+          [] {
+              return "Драка: КОЦАТЬ!, УБЕЖАТЬ. Жизнь: вы " + IntToStr(hero.life) + ", зомби " +
+                     IntToStr(enemy.life);
+          }}},
+        {"a point spent by keyboard",
+         {[] {
+              hero.freePoints = 2;
+              Game->Timer1Timer(nullptr);
+              ShowPage(1);
+              Game->SpeedButton1->Widget()->setFocus();
+          },
+          [] { Key(Qt::Key_Return); }, [] { return "Сила " + IntToStr(hero.strength); }}},
+        {"the map clicked by keyboard",
+         {[] {
+              ShowPage(0);
+              Game->TabSheet1->Widget()->setFocus();
+          },
+          [] { Key(Qt::Key_Return); }, [] { return QString("Карта: вправо, x 0, y 0"); }}},
+        {"a turn",
+         {[] { ShowPage(0); }, [] { Key(Qt::Key_Left); },
+          [] { return QString("вправо, чуть вверх"); }}},
+        {"a step",
+         {[] {
+              ShowPage(0);
+              hero.speed = 22; // a warrior's
+          },
+          [] { Key(Qt::Key_Up); }, [] { return QString("x 2, y 0"); }}},
+    };
+    return changes;
 }
 
 } // namespace
@@ -39,6 +113,8 @@ private slots:
     void valuesAreLabelledByTheirCaptions();
     void shownPageIsTheSelectedTab_data();
     void shownPageIsTheSelectedTab();
+    void windowSaysWhatChanged_data();
+    void windowSaysWhatChanged();
 };
 
 // Controls that show no text of their own by the names their descriptions give, the others by
@@ -214,6 +290,32 @@ void Accessibility::shownPageIsTheSelectedTab() {
     // Pressing a tab shows its page, as a click does.
     tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Game->PageControl1->ActivePageIndex(), 3);
+}
+
+void Accessibility::windowSaysWhatChanged_data() {
+    QTest::addColumn<QString>("change");
+    for (const auto& [name, change] : Changes())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A warrior at the start, in the game window opened on the town page.
+void Accessibility::windowSaysWhatChanged() {
+    QFETCH(QString, change);
+    const KeptHero kept;
+    NGForm->RadioButton1->Widget()->click();
+    hero.x = hero.y = 0;
+    hero.heading = 0;
+    Game->Timer1Timer(nullptr); // the sheet as the hero is: no "+" shown
+    Game->PageControl1->SetActivePageIndex(2);
+    Game->Show();
+    QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
+    Game->SetFocus();
+    Changes().at(change).setUp();
+    QTest::qWait(0); // what the setting up said is said
+    Changes().at(change).done();
+    QTRY_COMPARE(Said(Game), Changes().at(change).said());
+    if (Game->Button2->Visible()) Game->Button5->Widget()->click(); // the fight is left
+    Game->Close();
 }
 
 GRIM_TEST_MAIN(Accessibility)

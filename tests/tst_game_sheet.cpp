@@ -175,8 +175,9 @@ void GameSheet::fontsOfTheSheet() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(QColor, colour);
-    // The form's family in the label's style: wine's MS Sans Serif has no bold italic, for one.
-    QFont formFont("MS Sans Serif");
+    // The form's family in the label's style: wine's MS Sans Serif has no bold italic, for one. The
+    // form draws "MS Sans Serif" in the family the platform has for it.
+    QFont formFont(Game->Widget()->font().family());
     formFont.setPixelSize(pixels);
     formFont.setBold(bold);
     formFont.setItalic(italic);

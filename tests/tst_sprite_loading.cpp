@@ -414,7 +414,8 @@ void SpriteLoading::unreadableSpriteStopsTheStart() {
     Overwrite(dir.filePath("data/player/pl12.bmp"), QByteArray()); // only the first is reported
 
     SpritesLoadedIn(dir.path());
-    QVERIFY2(spriteLoadFailure.contains("«" + broken + "»"), qPrintable(spriteLoadFailure));
+    QVERIFY2(spriteLoadFailure.contains("«" + QDir::toNativeSeparators(broken) + "»"),
+             qPrintable(spriteLoadFailure));
     QVERIFY2(spriteLoadFailure.contains(fault), qPrintable(spriteLoadFailure));
     QVERIFY(!spriteLoadFailure.contains("pl12"));
 

@@ -23,6 +23,8 @@ private slots:
     void loadHasNothingToLoad();
     void dialogsOpenModallyAndClose_data();
     void dialogsOpenModallyAndClose();
+    void escapeClosesTheDialogs_data();
+    void escapeClosesTheDialogs();
     void gameWindowFrame();
     void closingAWindowOnlyHidesIt();
     void regenerationTicksDuringARealModalDialog();
@@ -149,6 +151,43 @@ void Startup::dialogsOpenModallyAndClose() {
     QCOMPARE(close->Caption(), closeCaption);
     close->Widget()->click();
     QVERIFY(!form->Showing());
+}
+
+void Startup::escapeClosesTheDialogs_data() {
+    QTest::addColumn<TControl*>("menuButton");
+    QTest::addColumn<TControl*>("keyboardOn"); // in the dialog
+    QTest::newRow("options, on its OK") << static_cast<TControl*>(MenuForm->Button5)
+                                        << static_cast<TControl*>(OptionsForm->Button1);
+    QTest::newRow("help, in its text") << static_cast<TControl*>(MenuForm->Button3)
+                                       << static_cast<TControl*>(HelpForm->Memo1);
+    QTest::newRow("new character, in the name") << static_cast<TControl*>(MenuForm->Button1)
+                                                << static_cast<TControl*>(NGForm->Edit1);
+    QTest::newRow("new character, on a class")
+        << static_cast<TControl*>(MenuForm->Button1)
+        << static_cast<TControl*>(NGForm->RadioButton2);
+}
+
+// Really modal: the menu's click returns once Escape has closed the dialog, and nothing else
+// happened: no character was confirmed.
+void Startup::escapeClosesTheDialogs() {
+    QFETCH(TControl*, menuButton);
+    QFETCH(TControl*, keyboardOn);
+    const KeptHero kept;
+    QWidget* dialog = keyboardOn->Widget()->window();
+    bool pressed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != dialog) return;
+        poll.stop();
+        keyboardOn->Widget()->setFocus();
+        QTest::keyClick(keyboardOn->Widget(), Qt::Key_Escape);
+        pressed = true;
+    });
+    poll.start(10);
+    dynamic_cast<TButton*>(menuButton)->Widget()->click();
+    QVERIFY(pressed);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!Game->Showing());
 }
 
 void Startup::gameWindowFrame() {

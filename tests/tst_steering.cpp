@@ -63,6 +63,7 @@ private slots:
     void losingActivationEndsTheBackwardWalk_data();
     void losingActivationEndsTheBackwardWalk();
     void clickedButtonKeepsTheKeysUntilTheMapIsClicked();
+    void leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages_data();
     void leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages();
     void clickingAButtonWhileSIsHeldEndsTheBackwardWalk();
     void clickOnTheMapActivatesTheGameWindow();
@@ -337,18 +338,24 @@ void Steering::clickedButtonKeepsTheKeysUntilTheMapIsClicked() {
     delete button;
 }
 
+void Steering::leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages_data() {
+    QTest::addColumn<int>("key"); // that hands the keyboard to the window; 0: a click on the map
+    QTest::newRow("the map clicked") << 0;
+    QTest::newRow("return on the page") << int(Qt::Key_Return);
+    QTest::newRow("space on the page") << int(Qt::Key_Space);
+}
+
 // As when the game window opens on the town page: "Идти работать" holds the keyboard. The map
-// page, which has no control to take it, keeps it after the switch, until the map is clicked.
+// page, which has no control to take it, keeps it after the switch, until the map is clicked or,
+// without a mouse, Return or Space is pressed on the page; neither presses a button of the town.
 void Steering::leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages() {
+    QFETCH(int, key);
     Game->PageControl1->Tabs()->setCurrentIndex(2);
     Game->Button3->Widget()->setFocus();
     QCOMPARE(QApplication::focusWidget(), Game->Button3->Widget());
     Game->PageControl1->Tabs()->setCurrentIndex(0); // a click on the tab "Карта"
     QCOMPARE(QApplication::focusWidget(), Game->TabSheet1->Widget());
     MessageSeam messages;
-    Click(Qt::Key_Space);
-    QVERIFY(messages.texts.isEmpty());
-    QVERIFY(!Game->ProgressBar1->Visible());
     Click(Qt::Key_D);
     Click(Qt::Key_W);
     Press(Qt::Key_S);
@@ -357,7 +364,12 @@ void Steering::leavingThePageOfTheFocusedButtonKeepsTheKeysOnThePages() {
     QVERIFY(!Game->Timer4->Enabled());
     Release(Qt::Key_S);
 
-    QTest::mouseClick(Game->Image1->Widget(), Qt::LeftButton, {}, QPoint(200, 200));
+    if (key)
+        Click(key);
+    else
+        QTest::mouseClick(Game->Image1->Widget(), Qt::LeftButton, {}, QPoint(200, 200));
+    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(!Game->ProgressBar1->Visible());
     QCOMPARE(QApplication::focusWidget(), Game->Widget());
     Click(Qt::Key_D);
     QCOMPARE(hero.heading, 1);

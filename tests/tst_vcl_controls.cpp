@@ -143,7 +143,13 @@ void VclControls::keyboardFollowsThePageShown_data() {
     QTest::newRow("ctrl+tab round the end") << true << "ctrl+tab ctrl+tab ctrl+tab" << 0 << "first";
     QTest::newRow("ctrl+shift+tab round the start") << true << "ctrl+shift+tab" << 2 << "empty";
     QTest::newRow("form held it: a tab clicked") << false << "" << 1 << "form";
-    QTest::newRow("form held it: ctrl+tab does nothing") << false << "ctrl+tab" << 0 << "form";
+    QTest::newRow("ctrl+PgDown") << true << "ctrl+PgDown" << 1 << "shown";
+    QTest::newRow("ctrl+pgup round the start") << true << "ctrl+PgUp" << 2 << "empty";
+    QTest::newRow("form held it: ctrl+tab") << false << "ctrl+tab" << 1 << "form";
+    QTest::newRow("form held it: ctrl+shift+tab") << false << "ctrl+shift+tab" << 2 << "form";
+    QTest::newRow("form held it: ctrl+pgdown twice")
+        << false << "ctrl+PgDown ctrl+PgDown" << 2 << "form";
+    QTest::newRow("form held it: ctrl+pgup") << false << "ctrl+PgUp" << 2 << "form";
 }
 
 // Three pages: one with a button holding the keyboard, one whose first control in tab order is
@@ -183,6 +189,10 @@ void VclControls::keyboardFollowsThePageShown() {
                                               {"empty", empty->Widget()},
                                               {"form", form.Widget()}};
     QCOMPARE(QApplication::focusWidget(), holders.at(keyboard));
+    // The form's own handler hears every key it held, page keys as well.
+    if (!onThePage)
+        QCOMPARE(form.keys.size() - form.keys.count(vkControl) - form.keys.count(vkShift),
+                 keys.count("ctrl+"));
 }
 
 void VclControls::movesStopAtTheControlUnderTheCursor() {

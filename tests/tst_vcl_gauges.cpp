@@ -40,7 +40,8 @@ private slots:
     void progressBarHoldsItsRange_data();
     void progressBarHoldsItsRange();
     void progressBarFillsContinuously();
-    void speedButtonNeverTakesTheFocus();
+    void speedButtonTakesTheKeyboardOnlyFromTab_data();
+    void speedButtonTakesTheKeyboardOnlyFromTab();
     void speedButtonIsFlat();
 };
 
@@ -204,7 +205,15 @@ void VclGauges::progressBarFillsContinuously() {
         QCOMPARE(row[x], ground);
 }
 
-void VclGauges::speedButtonNeverTakesTheFocus() {
+void VclGauges::speedButtonTakesTheKeyboardOnlyFromTab_data() {
+    QTest::addColumn<int>("press");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+}
+
+void VclGauges::speedButtonTakesTheKeyboardOnlyFromTab() {
+    QFETCH(int, press);
     TTestForm form;
     int clicks = 0;
     auto* plus = new TSpeedButton(&form, {.Left = 10,
@@ -218,11 +227,12 @@ void VclGauges::speedButtonNeverTakesTheFocus() {
     form.SetFocus();
     QTest::mouseClick(plus->Widget(), Qt::LeftButton);
     QCOMPARE(clicks, 1);
-    QCOMPARE(QApplication::focusWidget(), form.Widget());
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab); // nor by the keyboard
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_D);
-    QCOMPARE(form.keys, QList<WORD>({vkTab, vkD}));
-    QCOMPARE(clicks, 1);
+    QCOMPARE(QApplication::focusWidget(), form.Widget()); // the click left it on the form
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), plus->Widget());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(press));
+    QCOMPARE(clicks, 2);
+    QVERIFY(form.keys.isEmpty()); // neither key reached the form
 }
 
 void VclGauges::speedButtonIsFlat() {

@@ -5,6 +5,7 @@
 #include "vcl/Graphics.h"
 #include "vcl/ImgList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -295,7 +296,7 @@ void VclGraphics::loadFailuresNameFileAndFault() {
         QCOMPARE(PixelOf(bitmap.Image(), 29, 29), 0x090909u);
         return;
     }
-    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY2(message.contains(fault), qPrintable(message));
 }
 

@@ -18,6 +18,7 @@ test_packages=(libbenchmark-dev ccache
                xvfb xauth xdotool x11-utils openbox imagemagick
                weston clang-14 libclang-rt-14-dev
                dbus at-spi2-core python3-pyatspi
+               orca speech-dispatcher speech-dispatcher-audio-plugins
                xfwm4 kwin-x11 kwin-style-breeze mutter metacity marco mate-settings-daemon-common
                icewm fluxbox dbus-x11 python3-gi gir1.2-wnck-3.0)
 

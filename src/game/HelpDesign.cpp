@@ -8,7 +8,7 @@ void THelpForm::CreateControls() {
                              .Top = 8,
                              .Width = 185,
                              .Height = 89,
-                             .Text = "Grimhollow, герой против зомби.\n"
+                             .Text = "Grimhollow: герой и зомби.\n"
                                      "Автор: команда Grimhollow.",
                              .AccessibleName = "Об игре"});
     Button1 = new TButton(this, {.Left = 48,

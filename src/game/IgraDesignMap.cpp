@@ -10,4 +10,6 @@ void TGame::CreateMapPage() {
                                     .AccessibleName = "Карта",
                                     .OnClick = Event(&TGame::Image1Click),
                                     .OnMouseMove = Event(&TGame::Image1MouseMove)});
+    // Without a mouse, the map is clicked from its page.
+    TabSheet1->SetKeyboardClick(Image1);
 }

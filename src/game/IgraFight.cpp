@@ -1,6 +1,7 @@
 // The zombie fight: start, exchanges of blows, flight and victory.
 #include "Igra.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/Dialogs.h"
 #include "vcl/System.h"
 
@@ -44,6 +45,7 @@ void TGame::ShowFightValues() {
     Label48->SetCaption(IntToStr(enemy.life));
     CGauge4->SetProgress(enemy.mana);
     Label49->SetCaption(IntToStr(enemy.mana));
+    Announce(this, "Жизнь: вы " + IntToStr(hero.life) + ", зомби " + IntToStr(enemy.life));
 }
 
 void TGame::Button1Click(TObject*) {

@@ -3,6 +3,11 @@
 #include "Igra.h"
 #include "Imgs.h"
 
+#include "vcl/Accessibility.h"
+#include "vcl/System.h"
+
+#include <algorithm>
+
 TBitmap* mapBuffer = nullptr;
 TControlCanvas* mapCanvas = nullptr;
 
@@ -12,6 +17,17 @@ bool TurnsLeft(WORD key) { return key == vkA || key == vkLeft; }
 bool TurnsRight(WORD key) { return key == vkD || key == vkRight; }
 bool StepsForward(WORD key) { return key == vkW || key == vkUp; }
 bool WalksBackward(WORD key) { return key == vkS || key == vkDown; }
+
+// What a sighted player sees of the hero: where the sprite faces, and where it stands.
+QString HeadingWords() {
+    static const char* const directions[] = {
+        "вправо", "вправо, чуть вниз",  "вниз-вправо",  "вниз, чуть вправо",
+        "вниз",   "вниз, чуть влево",   "вниз-влево",   "влево, чуть вниз",
+        "влево",  "влево, чуть вверх",  "вверх-влево",  "вверх, чуть влево",
+        "вверх",  "вверх, чуть вправо", "вверх-вправо", "вправо, чуть вверх"};
+    return directions[std::max(hero.heading, 1) - 1];
+}
+QString PositionWords() { return "x " + IntToStr(int(hero.x)) + ", y " + IntToStr(int(hero.y)); }
 
 } // namespace
 
@@ -40,13 +56,17 @@ void TGame::FormKeyDown(TObject*, WORD& Key, TShiftState) {
             if (hero.heading >= 17) hero.heading = 1;
         }
         hero.SetSprite(hero.heading);
+        if (TurnsLeft(Key) || TurnsRight(Key)) Announce(this, HeadingWords());
+        if (StepsForward(Key)) Announce(this, PositionWords());
     }
     DrawMap();
     ClearHint();
 }
 
 void TGame::FormKeyUp(TObject*, WORD& Key, TShiftState) {
-    if (WalksBackward(Key)) Timer4->SetEnabled(false);
+    if (!WalksBackward(Key)) return;
+    Timer4->SetEnabled(false);
+    if (PageControl1->ActivePageIndex() == 0) Announce(this, PositionWords());
 }
 
 // The release of S or Down would go to whichever window or control takes the keyboard over, and
@@ -55,4 +75,7 @@ void TGame::FormKeyboardLost(TObject*) { Timer4->SetEnabled(false); }
 
 void TGame::Timer4Timer(TObject*) { hero.Step(-hero.speed * 0.05); }
 
-void TGame::Image1Click(TObject*) { SetFocus(); }
+void TGame::Image1Click(TObject*) {
+    SetFocus();
+    Announce(this, TabSheet1->Caption() + ": " + HeadingWords() + ", " + PositionWords());
+}

@@ -1,6 +1,7 @@
 // The character sheet: its refresh and the "+" buttons that spend free points.
 #include "Igra.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/System.h"
 
 namespace {
@@ -14,14 +15,15 @@ constexpr TShare lifeShare{&player::life, &player::maxLife};
 constexpr TShare manaShare{&player::mana, &player::maxMana};
 
 // A click that comes after the last point was spent, before the refresh hid the buttons, is
-// refused: points never go below 0.
-void SpendPoint(int player::*attribute, const TShare* kept = nullptr) {
+// refused: points never go below 0. The new value is said at once, before the refresh shows it.
+void SpendPoint(const TLabel* row, int player::*attribute, const TShare* kept = nullptr) {
     if (hero.freePoints <= 0) return;
     const double ratio = kept ? double(hero.*kept->current) / hero.*kept->maximum : 0;
     hero.*attribute += 1;
     hero.freePoints -= 1;
     hero.Recalculate();
     if (kept) hero.*kept->current = int(hero.*kept->maximum * ratio);
+    Announce(row, row->Caption() + ' ' + IntToStr(hero.*attribute));
 }
 
 } // namespace
@@ -70,9 +72,9 @@ void TGame::Timer1Timer(TObject*) {
     Label66->SetCaption(IntToStr(hero.mana));
 }
 
-void TGame::SpeedButton1Click(TObject*) { SpendPoint(&player::strength, &lifeShare); }
-void TGame::SpeedButton2Click(TObject*) { SpendPoint(&player::agility); }
-void TGame::SpeedButton3Click(TObject*) { SpendPoint(&player::vitality, &lifeShare); }
-void TGame::SpeedButton4Click(TObject*) { SpendPoint(&player::mind, &manaShare); }
-void TGame::SpeedButton5Click(TObject*) { SpendPoint(&player::luck); }
-void TGame::SpeedButton6Click(TObject*) { SpendPoint(&player::willpower, &manaShare); }
+void TGame::SpeedButton1Click(TObject*) { SpendPoint(Label1, &player::strength, &lifeShare); }
+void TGame::SpeedButton2Click(TObject*) { SpendPoint(Label2, &player::agility); }
+void TGame::SpeedButton3Click(TObject*) { SpendPoint(Label3, &player::vitality, &lifeShare); }
+void TGame::SpeedButton4Click(TObject*) { SpendPoint(Label4, &player::mind, &manaShare); }
+void TGame::SpeedButton5Click(TObject*) { SpendPoint(Label5, &player::luck); }
+void TGame::SpeedButton6Click(TObject*) { SpendPoint(Label6, &player::willpower, &manaShare); }

@@ -1,10 +1,12 @@
 #include "Accessibility.h"
 
 #include "Forms.h"
+#include "Platform.h"
 #include "System.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -53,11 +55,70 @@ private:
     }
 };
 
+// What a window says to a screen reader: Orca presents a notification that comes on the screen,
+// wherever the keyboard is, while it takes no notice of changed names or descriptions from Qt.
+// Shown again for each message; it covers no pixel and takes no click.
+class TAnnouncer : public QWidget {
+public:
+    explicit TAnnouncer(QWidget* window) : QWidget(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+    static TAnnouncer* Of(QWidget* window) {
+        // Without a meta-object of its own, only its C++ type tells it from the other widgets.
+        for (QObject* child : window->children())
+            if (auto* announcer = dynamic_cast<TAnnouncer*>(child)) return announcer;
+        return new TAnnouncer(window);
+    }
+    void Add(std::function<QString()> text) {
+        if (pending.empty()) QTimer::singleShot(0, this, [this] { Say(); });
+        pending.push_back(std::move(text));
+    }
+
+private:
+    void Say() {
+        QStringList said;
+        for (const auto& text : pending)
+            if (const QString line = text(); !line.isEmpty()) said << line;
+        pending.clear();
+        if (!window()->isVisible()) return;
+        hide();
+        setAccessibleName(said.join(". "));
+        show();
+    }
+    std::vector<std::function<QString()>> pending;
+};
+
+class TAnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit TAnnouncerAccessible(QWidget* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+};
+
 // The forms declare no meta-object of their own, so Qt would take each for a plain QWidget.
 QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
+    if (auto* announcer = dynamic_cast<TAnnouncer*>(widget))
+        return new TAnnouncerAccessible(announcer);
     auto* form = widget ? dynamic_cast<TForm*>(TControl::Of(widget)) : nullptr;
     return form ? new TFormAccessible(form) : nullptr;
+}
+
+QString AccessibleName(QWidget* widget) {
+    const QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+    return object ? object->text(QAccessible::Name) : QString();
+}
+
+QString AreaAndItsControls(QWidget* area) {
+    QStringList controls;
+    QWidget* window = area->window();
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(window))
+            controls << AccessibleName(w);
+    const QString name = AccessibleName(area);
+    return controls.isEmpty() ? name : name + ": " + controls.join(", ");
 }
 
 } // namespace
@@ -65,6 +126,27 @@ QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
 void InstallFormAccessibility() {
     [[maybe_unused]] static const bool installed =
         (QAccessible::installFactory(FormAccessible), true);
+}
+
+void Announce(const TControl* control, const QString& text) {
+    QWidget* window = control->Widget()->window();
+    if (window->isVisible()) TAnnouncer::Of(window)->Add([text] { return text; });
+}
+
+void AnnounceArea(QWidget* area) {
+    if (!area->window()->isVisible()) return;
+    QPointer<QWidget> kept(area);
+    TAnnouncer::Of(area->window())->Add([kept] {
+        return kept ? AreaAndItsControls(kept) : QString();
+    });
+}
+
+void AnnounceOnScreen(QWidget* widget, bool shown) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+    if (!object) return;
+    SendAccessibleState(object, "showing", shown);
+    SendAccessibleState(object, "visible", shown);
 }
 
 void AnnounceAsToolTip(TForm* form) { form->Widget()->setProperty(kToolTipProperty, true); }

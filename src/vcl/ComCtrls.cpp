@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <algorithm>
 #include <map>
 
@@ -117,6 +118,29 @@ void InstallPagesAccessibility() {
         (QAccessible::installFactory(PagesAccessible), true);
 }
 
+// +1 for the next page, -1 for the previous one, 0 for any other key.
+int PageStepOf(const QKeyEvent* e) {
+    if (!(e->modifiers() & Qt::ControlModifier)) return 0;
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    switch (e->key()) {
+    case Qt::Key_Tab:
+        return shift ? -1 : 1;
+    case Qt::Key_Backtab:
+        return -1;
+    case Qt::Key_PageDown:
+        return 1;
+    case Qt::Key_PageUp:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+bool ClicksByKeyboard(const QKeyEvent* e) {
+    return e->modifiers() == Qt::NoModifier &&
+           (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space);
+}
+
 } // namespace
 
 TPageControl::TPageControl(TControl* parent, const TProps& p)
@@ -130,6 +154,7 @@ TPageControl::TPageControl(TControl* parent, const TProps& p)
     QObject::connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0) SetActivePageIndex(index);
     });
+    window()->installEventFilter(this);
 }
 
 QRect TPageControl::PaneRect() const {
@@ -165,6 +190,7 @@ void TPageControl::SetActivePageIndex(int index) {
     // Before the page left is hidden, which would hand the keyboard to the form.
     if (keyboardOnLeft) page->SelectFirst();
     if (left) left->SetVisible(false);
+    if (QApplication::focusWidget() != page) AnnounceArea(page);
     Fire(page->OnShow, page->Widget());
 }
 
@@ -176,14 +202,22 @@ void TPageControl::SelectNextPage(bool forward) {
 
 void TPageControl::keyPressEvent(QKeyEvent* e) {
     // Keys that a control on a page leaves unused come here on their way to the form.
-    const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    if (ctrl && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
-        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-        SelectNextPage(!back);
+    if (const int step = PageStepOf(e)) {
+        SelectNextPage(step > 0);
         e->accept();
         return;
     }
     TControlOf::keyPressEvent(e);
+}
+
+// The keys the form itself receives, before its own handler sees them.
+bool TPageControl::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == window() && e->type() == QEvent::KeyPress) {
+        const QWidget* focus = QApplication::focusWidget();
+        const int step = PageStepOf(static_cast<QKeyEvent*>(e));
+        if (step && (focus == window() || !focus)) SelectNextPage(step > 0);
+    }
+    return TControlOf::eventFilter(watched, e);
 }
 
 TTabSheet::TTabSheet(TPageControl* owner, const TProps& p)
@@ -216,6 +250,15 @@ void TTabSheet::SelectFirst() {
 }
 
 void TTabSheet::ShowWidget(bool value) { setVisible(value && pageControl->ActivePage() == this); }
+
+void TTabSheet::keyPressEvent(QKeyEvent* e) {
+    if (keyboardClick && ClicksByKeyboard(e)) {
+        keyboardClick->Click();
+        e->accept();
+        return;
+    }
+    TControlOf::keyPressEvent(e);
+}
 
 TProgressBar::TProgressBar(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
     InstallPagesAccessibility();

@@ -10,8 +10,9 @@
 class TTabSheet;
 
 // Tabs drawn as buttons above a stack of pages; the control never takes the keyboard focus.
-// Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous page, round the ends, while the
-// keyboard is on a page or on a control inside one.
+// Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the previous one,
+// round the ends, while the keyboard is on a page, on a control inside one, or on the form itself;
+// there the form's own key handler runs as well, after the page has changed.
 class TPageControl : public TControlOf<QWidget> {
 public:
     static constexpr TPropsFields Reads = pfBounds | pfVisible;
@@ -22,6 +23,8 @@ public:
     // Shows the page's pane, hides the pane of the page left, and runs the new page's OnShow.
     // When the keyboard was on the page left, it goes to the new page's first control that takes
     // it from the keyboard, or to the page itself when it has none; the form does not get it.
+    // A screen reader hears the page's name unless the keyboard is on the page itself, which says
+    // it.
     void SetActivePageIndex(int index);
     int PageCount() const { return int(pages.size()); }
     TTabSheet* Page(int index) const { return pages[index]; }
@@ -29,6 +32,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class TTabSheet;
@@ -51,15 +55,21 @@ public:
     static constexpr TPropsFields Reads = pfCaption | pfOnShow;
     TTabSheet(TPageControl* owner, const TProps& p);
     int PageIndex() const;
+    QString Caption() const { return windowTitle(); }
     // Gives the keyboard to the page's first control in tab order that takes it, else to the page.
     void SelectFirst();
+    // While the page itself holds the keyboard, Return and Space click this control, which cannot
+    // take the keyboard itself.
+    void SetKeyboardClick(TControl* control) { keyboardClick = control; }
     TNotifyEvent OnShow;
 
 protected:
     void ShowWidget(bool value) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     TPageControl* pageControl;
+    TControl* keyboardClick = nullptr;
 };
 
 // A bar from 0 to its maximum (MaxValue), filled continuously, with no text. A position beyond

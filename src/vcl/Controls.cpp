@@ -1,4 +1,7 @@
 #include "Controls.h"
+#include "Platform.h"
+
+#include "Accessibility.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -7,6 +10,13 @@
 #include <typeinfo>
 
 namespace {
+
+// The page the widget is on: the nearest one inside its window that has a name of its own.
+QWidget* NamedAncestor(const QWidget* widget) {
+    for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (!w->accessibleName().isEmpty()) return w;
+    return nullptr;
+}
 
 bool IsInstalledFamily(const QString& family) {
     // Asking the font database family by family costs a fontconfig match each time; the list of
@@ -21,10 +31,12 @@ bool IsInstalledFamily(const QString& family) {
     return installed.contains(family.toCaseFolded());
 }
 
-// The family a font name is drawn in: the name when installed, else its first installed
-// substitute. Given a missing family, Qt would have fontconfig sort every font as fallbacks for
-// each new style and script before it tries the substitutes, a millisecond or more a font.
-QString InstalledFamily(const QString& name) {
+// The family a font name is drawn in: the platform's family for it when installed, else its first
+// installed substitute. Given a missing family, Qt would have fontconfig sort every font as
+// fallbacks for each new style and script before it tries the substitutes, a millisecond or more a
+// font.
+QString InstalledFamily(const QString& described) {
+    const QString name = DrawnFamily(described);
     if (IsInstalledFamily(name)) return name;
     for (const QString& substitute : QFont::substitutes(name))
         if (IsInstalledFamily(substitute)) return substitute;
@@ -67,9 +79,12 @@ void TControl::Click() {
 void TControl::HandBackKeyboard() {
     QWidget* form = self->window();
     const QWidget* focus = form->focusWidget();
-    if (form != self && (focus == self || self->isAncestorOf(focus)))
-        form->setFocus(Qt::OtherFocusReason);
+    if (form == self || (focus != self && !self->isAncestorOf(focus))) return;
+    form->setFocus(Qt::OtherFocusReason);
+    if (QWidget* area = NamedAncestor(self)) AnnounceArea(area);
 }
+
+void TControl::TellOnScreen(bool shown) { AnnounceOnScreen(self, shown); }
 
 QStringList IgnoredFields(const TProps& p, TPropsFields reads) {
     const TProps defaults;
@@ -120,7 +135,10 @@ void TControl::HandleMouseMove(QMouseEvent* e) {
 void ApplyFont(QWidget* widget, const TFont& font) {
     if (!font.Name.isEmpty() || font.Height > 0 || font.Style != 0) {
         QFont f = widget->font();
-        if (!font.Name.isEmpty()) f.setFamily(InstalledFamily(font.Name));
+        if (!font.Name.isEmpty()) {
+            f.setFamily(InstalledFamily(font.Name));
+            f.setHintingPreference(DescribedFontHinting(font.Name));
+        }
         if (font.Height > 0) f.setPixelSize(font.Height);
         f.setBold(font.Style & fsBold);
         f.setItalic(font.Style & fsItalic);

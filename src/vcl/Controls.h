@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QHideEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QWidget>
 #include <type_traits>
 
@@ -38,11 +39,13 @@ public:
         SettleSize();
         return self->height();
     }
-    void SetLeft(int value) { self->move(value, self->y()); }
-    void SetTop(int value) { self->move(self->x(), value); }
+    virtual void SetLeft(int value) { self->move(value, self->y()); }
+    virtual void SetTop(int value) { self->move(self->x(), value); }
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
+    // Runs OnClick, unless the control is hidden: a hidden control is never activated.
+    void Click();
 
 protected:
     explicit TControl(QWidget* widget);
@@ -51,11 +54,11 @@ protected:
     // another one, which would do nothing.
     void ApplyCommon(const TProps& p, TPropsFields reads);
     void HandleMouseMove(QMouseEvent* e);
-    // Runs OnClick, unless the control is hidden: a hidden control is never activated.
-    void Click();
     // A control that becomes hidden, itself or with a parent, gives the keyboard back to its form,
     // which then holds it itself; Qt would pass it to the next control shown, or leave it here.
+    // A screen reader hears the page or box it was on, with what Tab reaches there now.
     void HandBackKeyboard();
+    void TellOnScreen(bool shown);
     // Resizes the widget to the size the control put off taking, for a control that sizes itself
     // only when needed.
     virtual void SettleSize() const {}
@@ -92,10 +95,16 @@ protected:
                 Click();
         }
     }
+    void showEvent(QShowEvent* e) override {
+        W::showEvent(e);
+        if (!e->spontaneous()) TellOnScreen(true);
+    }
     void hideEvent(QHideEvent* e) override {
         W::hideEvent(e);
+        if (e->spontaneous()) return;
+        TellOnScreen(false);
         // Not when the whole window goes: it keeps its focus for the next showing.
-        if (!e->spontaneous() && this->window()->isVisible()) HandBackKeyboard();
+        if (this->window()->isVisible()) HandBackKeyboard();
     }
 };
 

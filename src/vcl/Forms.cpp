@@ -7,6 +7,7 @@
 
 #include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -24,6 +25,9 @@ QPointer<QWidget> leftForAnotherProgram;
 // A standard sizeable frame: the outer sizes of the descriptions include it.
 constexpr int kFrameWidth = 4;
 constexpr int kCaptionHeight = 19;
+// How long a window manager may take to frame a window: 40 looks, 50 ms apart.
+constexpr int kFrameLooks = 40;
+constexpr int kFrameLookInterval = 50;
 
 // Ordinary top-level windows, which every window manager frames, lists and stacks alike: a tool
 // window asks for a title and a close box only. A borderless window is a popup that the program
@@ -80,7 +84,23 @@ void TForm::Show() {
     windowHandle()->setTransientParent(Owner());
     shownOver = QApplication::activeWindow();
     show();
+    // Qt maps the window where its own position says, a pixel off at some scales.
+    if (placedAt) PlaceWindowAt(this, placedAt->x(), placedAt->y());
     activateWindow();
+}
+
+void TForm::SetLeft(int value) {
+    PlaceAt({value, placedAt ? placedAt->y() : qRound(y() * devicePixelRatioF())});
+}
+
+void TForm::SetTop(int value) {
+    PlaceAt({placedAt ? placedAt->x() : qRound(x() * devicePixelRatioF()), value});
+}
+
+void TForm::PlaceAt(QPoint screenPixels) {
+    placedAt = screenPixels;
+    move((QPointF(screenPixels) / devicePixelRatioF()).toPoint());
+    PlaceWindowAt(this, screenPixels.x(), screenPixels.y());
 }
 
 void TForm::ShowModal() {
@@ -145,15 +165,51 @@ void TForm::showEvent(QShowEvent* e) {
     Fire(OnShow, Widget());
 }
 
-// Centred, but never with the title bar or the left edge off the screen, where nothing reaches it.
+// Centred, frame and all, but never with the title bar or the left edge off the screen, where
+// nothing reaches it. The frame is known only once the window manager has framed the window, and
+// nothing tells the window of it, so the corner is looked at again for a while.
 void TForm::CentreOnScreen() {
     centreOnShow = false;
+    placedAt.reset();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QPoint centre = area.center();
-    move(std::max(area.left(), centre.x() - width() / 2),
-         std::max(area.top(), centre.y() - height() / 2));
+    const QSize outer = frameGeometry().size();
+    MoveFrameTo({std::max(area.left(), centre.x() - outer.width() / 2),
+                 std::max(area.top(), centre.y() - outer.height() / 2)});
+    auto* watch = new QTimer(this);
+    QObject::connect(watch, &QTimer::timeout, watch, [this, watch, looks = 0]() mutable {
+        if (KeepFrameOnScreen() || ++looks == kFrameLooks) watch->deleteLater();
+    });
+    watch->start(kFrameLookInterval);
+}
+
+// Some window managers (icewm, metacity, mutter) keep the client of a window taller than the
+// screen at its top, title bar above it, and refuse to move it down: such a window is made to fit,
+// frame and all; the forms' larger windows have only their empty bottom and right margins there.
+bool TForm::KeepFrameOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool qtSeesFrame = frameGeometry() != geometry();
+    const QRect frame = qtSeesFrame ? frameGeometry() : geometry().marginsAdded(FrameExtents(this));
+    if (frame == geometry() || !screen) return false;
+    const QRect area = screen->availableGeometry();
+    const QSize over = (frame.size() - area.size()).expandedTo({0, 0});
+    if (over.width() > 0 || over.height() > 0) setFixedSize(size() - over);
+    const QPoint corner(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+    if (corner == frame.topLeft()) return true;
+    if (qtSeesFrame)
+        MoveFrameTo(corner);
+    else
+        move(corner + geometry().topLeft() - frame.topLeft());
+    return false;
+}
+
+// The frame's corner, also before the window manager has framed the window: it is asked to put
+// the frame there (north-west gravity), where a plain move would put the client.
+void TForm::MoveFrameTo(QPoint corner) {
+    move(corner);
+    if (QWindow* window = windowHandle()) window->setFramePosition(corner);
 }
 
 // Window managers keep a window above the one it is transient for. Qt blocks every other window
@@ -208,6 +264,11 @@ bool TForm::HoldsKeyboard() const {
 
 void TForm::keyPressEvent(QKeyEvent* e) {
     e->accept();
+    // As desktop dialogs do, wherever their keyboard is.
+    if (e->key() == Qt::Key_Escape && isModal()) {
+        Close();
+        return;
+    }
     if (!HoldsKeyboard()) return;
     WORD key = VirtualKeyOf(e);
     Fire(OnKeyDown, Widget(), key, e->modifiers());

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <optional>
 
 enum TFormBorderStyle { bsSizeable, bsToolWindow, bsNone };
 // Where a form first appears: where its code puts it, or centred on the desktop.
@@ -39,6 +40,7 @@ struct TFormProps {
 // otherwise. Closing it only hides it, except for the application's main form, whose closing
 // ends the program. A form shown while a modal form is open takes input, as the modal form does.
 // Closing the active form gives the keyboard back to the window that was active when it opened.
+// Escape closes a form shown modally.
 class TForm : public TControlOf<QWidget> {
 public:
     // A form has no flag of its own apart from its window's being shown: Showing().
@@ -52,6 +54,10 @@ public:
     void Close() { close(); }
     // Gives the keyboard to the form itself, activating its window.
     void SetFocus();
+
+    // On the screen, in the screen's own pixels, as the cursor's position is (GetCursorPos).
+    void SetLeft(int value) override;
+    void SetTop(int value) override;
 
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
@@ -92,6 +98,12 @@ protected:
 private:
     bool HoldsKeyboard() const;
     void CentreOnScreen();
+    // Brings the frame's top-left corner onto the screen once the window manager has framed the
+    // window: some keep the client where it was put and draw the title bar above it. False while
+    // the window has no frame yet.
+    bool KeepFrameOnScreen();
+    void MoveFrameTo(QPoint corner);
+    void PlaceAt(QPoint screenPixels);
     QWindow* Owner() const;
     void BecomeDialog();
     bool BypassesWindowManager() const;
@@ -101,6 +113,8 @@ private:
     // over is deactivated now.
     void TakeOverFromTheLastActive();
     bool centreOnShow = true;
+    // Where SetLeft and SetTop put the form, in the screen's pixels; none once it is centred.
+    std::optional<QPoint> placedAt;
     QPointer<QWidget> shownOver;
     QEventLoop* modalLoop = nullptr;
 };

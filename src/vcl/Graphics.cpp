@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPaintEvent>
@@ -217,6 +218,11 @@ TBmpCheck CheckBmp(const QByteArray& bmp, qint64 allocationLimitBytes) {
     return {};
 }
 
+// A file's name as the player's system writes it: "data\player\pl1.bmp" on Windows.
+QString Shown(const QString& fileName) {
+    return fileName.startsWith(u':') ? fileName : QDir::toNativeSeparators(fileName);
+}
+
 bool DecodeBmp(const QByteArray& data, QImage& image) {
     QBuffer buffer;
     buffer.setData(data);
@@ -257,23 +263,23 @@ QByteArray ReadPictureFile(const QString& fileName) {
     if (fileName.startsWith(u':')) {
         QFile resource(fileName);
         if (!resource.open(QIODevice::ReadOnly))
-            throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
+            throw EInvalidGraphic(QString("нет файла «%1»").arg(Shown(fileName)));
         return resource.readAll();
     }
     const int fd = OpenToRead(fileName);
     if (fd < 0) {
-        if (errno == ENOENT) throw EInvalidGraphic(QString("нет файла «%1»").arg(fileName));
+        if (errno == ENOENT) throw EInvalidGraphic(QString("нет файла «%1»").arg(Shown(fileName)));
         throw EInvalidGraphic(
-            QString("файл «%1» не открывается: %2").arg(fileName, SystemError(errno)));
+            QString("файл «%1» не открывается: %2").arg(Shown(fileName), SystemError(errno)));
     }
     QFile file;
     file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     const qint64 size = RegularFileSize(fd);
-    if (size < 0) throw EInvalidGraphic(QString("«%1» не обычный файл").arg(fileName));
+    if (size < 0) throw EInvalidGraphic(QString("«%1» не обычный файл").arg(Shown(fileName)));
     if (size > kMaxBmpBytes)
         throw EInvalidGraphic(
             QString("файл «%1» больше %2 байт: рисунка BMP такого размера не бывает")
-                .arg(fileName)
+                .arg(Shown(fileName))
                 .arg(kMaxBmpBytes));
     // No more than fstat saw: a small sprite gets a small buffer, and a file that grows meanwhile
     // is not read past it.
@@ -282,20 +288,21 @@ QByteArray ReadPictureFile(const QString& fileName) {
 
 QImage ReadBmp(const QString& fileName) {
     const QByteArray data = ReadPictureFile(fileName);
-    if (data.isEmpty()) throw EInvalidGraphic(QString("файл «%1» пуст").arg(fileName));
+    if (data.isEmpty()) throw EInvalidGraphic(QString("файл «%1» пуст").arg(Shown(fileName)));
     if (!data.startsWith("BM"))
-        throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(fileName));
+        throw EInvalidGraphic(QString("файл «%1» не рисунок BMP").arg(Shown(fileName)));
     const TBmpCheck check = CheckBmp(data, qint64(QImageReader::allocationLimit()) << 20);
     if (check.fault == TBmpFault::BeyondLimit)
         throw EInvalidGraphic(QString("рисунок BMP «%1» слишком велик: %2 x %3 точек больше "
                                       "предела в %4 МБ")
-                                  .arg(fileName)
+                                  .arg(Shown(fileName))
                                   .arg(check.width)
                                   .arg(check.height)
                                   .arg(QImageReader::allocationLimit()));
     QImage image;
     if (check.fault == TBmpFault::Damaged || !DecodeBmp(data, image))
-        throw EInvalidGraphic(QString("рисунок BMP «%1» обрезан или испорчен").arg(fileName));
+        throw EInvalidGraphic(
+            QString("рисунок BMP «%1» обрезан или испорчен").arg(Shown(fileName)));
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     if (pixels.isNull()) throw std::bad_alloc();
     return pixels;
@@ -370,7 +377,7 @@ void TBitmap::LoadFromFile(const QString& fileName) {
     } catch (const std::bad_alloc&) {
         image = masked = QImage();
         size = QSize(0, 0);
-        throw EInvalidGraphic(QString("не хватило памяти на рисунок «%1»").arg(fileName));
+        throw EInvalidGraphic(QString("не хватило памяти на рисунок «%1»").arg(Shown(fileName)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QSinglePointEvent>
 #include <optional>
 
@@ -20,7 +21,7 @@ TCursorSource cursorSource;
 // program's windows hear nothing of its moves, not even that it left.
 class TPointerWatch : public QObject {
 public:
-    std::optional<QPoint> known;
+    std::optional<QPointF> known;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -38,7 +39,7 @@ private:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            known = static_cast<const QSinglePointEvent*>(e)->globalPosition().toPoint();
+            known = static_cast<const QSinglePointEvent*>(e)->globalPosition();
             break;
         case QEvent::Leave:
         case QEvent::Hide:
@@ -59,7 +60,12 @@ void WatchPointer() {
 }
 Q_COREAPP_STARTUP_FUNCTION(WatchPointer)
 
-QPoint PointerPosition() { return pointerWatch.known ? *pointerWatch.known : QCursor::pos(); }
+// In the screen's own pixels, where the pointer always lies on a whole one; Qt's positions are
+// in its scaled pixels (at 1.5, the pointer at 127 is at 84.67).
+QPoint PointerPosition() {
+    const QPointF pos = pointerWatch.known ? *pointerWatch.known : QPointF(QCursor::pos());
+    return (pos * qApp->devicePixelRatio()).toPoint();
+}
 
 } // namespace
 

@@ -9,7 +9,7 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
-// Where the cursor is now, in screen coordinates, as the pointer events of the program's own
+// Where the cursor is now, in the screen's own pixels, as the pointer events of the program's own
 // windows last told it; the window system is asked only while they know nothing of it.
 TPoint GetCursorPos();
 

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -14,6 +16,23 @@ const QFontMetrics& SharedMetrics(const QFont& font) {
     auto found = shared.constFind(font.key());
     if (found == shared.constEnd()) found = shared.emplace(font.key(), font);
     return *found;
+}
+
+// The platform's push button gives its caption all but two pixels a side, its edge and the focus
+// frame: a 75-pixel button holds 71. Qt's styles keep four a side (Windows) and draw the same.
+class TButtonStyle : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        if (element == SE_PushButtonContents) return option->rect.adjusted(2, 2, -2, -2);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+QStyle* ButtonStyle() {
+    // Never freed, like the buttons; with no base of its own it follows the application's style.
+    static QStyle* style = new TButtonStyle();
+    return style;
 }
 
 } // namespace
@@ -59,6 +78,7 @@ void TLabel::showEvent(QShowEvent* e) {
 }
 
 TButton::TButton(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
+    setStyle(ButtonStyle());
     setAutoDefault(false);
     setText(p.Caption);
     ApplyCommon(p, Reads);

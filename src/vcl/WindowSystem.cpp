@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -349,6 +350,37 @@ void ReturnKeyboardTo(const QWidget* window) {
         qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     // The program holds the keyboard, in the window going, so it may pass it on (ICCCM 4.1.7).
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window->winId(), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
+QMargins FrameExtents(const QWidget* window) {
+    if (QGuiApplication::platformName() != "xcb" || !window->windowHandle()) return {};
+    xcb_connection_t* connection =
+        qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    static const char name[] = "_NET_FRAME_EXTENTS";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name),
+                              nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE) return {};
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, window->winId(), atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr),
+        &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) != 4 * sizeof(uint32_t)) return {};
+    const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+void PlaceWindowAt(const QWidget* window, int x, int y) {
+    if (QGuiApplication::platformName() != "xcb" || !window->windowHandle()) return;
+    xcb_connection_t* connection =
+        qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const uint32_t corner[] = {uint32_t(x), uint32_t(y)};
+    xcb_configure_window(connection, window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         corner);
     xcb_flush(connection);
 }
 

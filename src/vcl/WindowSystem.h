@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 
@@ -46,3 +47,11 @@ QString WaylandLimitation();
 // the keyboard leave the window before it may believe that one still has it, and neither a request
 // to activate it nor a click on it brings the keyboard back.
 void ReturnKeyboardTo(const QWidget* window);
+
+// The frame a window manager drew around the window, as it says in _NET_FRAME_EXTENTS; Qt reads
+// the frame from the window tree, which not every window manager builds the way Qt expects.
+QMargins FrameExtents(const QWidget* window);
+
+// Puts the top-left corner of a window that no window manager places (the hint) at a point in the
+// screen's own pixels: at a scale factor of 1.5 or 2 Qt's positions name only some of them.
+void PlaceWindowAt(const QWidget* window, int x, int y);

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <numeric>
+
 namespace {
 
 // Where a control lies in its window: our own copy of the forms, never shown, is built from the
@@ -83,9 +85,18 @@ QString Hex(WId id) { return "0x" + QString::number(id, 16); }
 
 // An X server of its own with one window manager on it, and the game started there. The X tools
 // the test runs talk to that server while this lives.
+// How much ink a title bar holds, column by column.
+using TInk = QList<int>;
+
+// A screen of the desktop: its size in pixels, and the scale factor Qt draws the game at.
+struct TScreen {
+    QSize size{1024, 768};
+    QByteArray scale{};
+};
+
 class TDesktop {
 public:
-    explicit TDesktop(const TWindowManager& manager);
+    explicit TDesktop(const TWindowManager& manager, const TScreen& screen = {});
     ~TDesktop();
 
     QString name;
@@ -96,6 +107,8 @@ public:
     WId dialog = 0;
     WId window = 0;
     WId hint = 0;
+    // The letters of the title "Grimhollow" as the window manager draws it whole.
+    TInk title;
 
 private:
     QProcess server;
@@ -103,11 +116,11 @@ private:
     QByteArray previousDisplay = qgetenv("DISPLAY");
 };
 
-TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
+TDesktop::TDesktop(const TWindowManager& wm, const TScreen& screen) : name(wm.name) {
     // Without -noreset the server resets whenever its last client leaves, as the polls below do,
     // and a window manager connecting meanwhile fails.
-    server.start(
-        "Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const QString size = QString("%1x%2x24").arg(screen.size.width()).arg(screen.size.height());
+    server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", size, "-nolisten", "tcp"});
     const QString display = ReadLine(server);
     if (display.isEmpty()) {
         failure = "Xvfb did not start";
@@ -119,6 +132,7 @@ TDesktop::TDesktop(const TWindowManager& wm) : name(wm.name) {
     if (!failure.isEmpty()) return;
     QProcessEnvironment gameEnvironment = QProcessEnvironment::systemEnvironment();
     gameEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+    if (!screen.scale.isEmpty()) gameEnvironment.insert("QT_SCALE_FACTOR", screen.scale);
     game.setProcessEnvironment(gameEnvironment);
     game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(GRIM_EXECUTABLE, {});
@@ -162,17 +176,115 @@ QString MenuIsListed(TDesktop&) {
     return {};
 }
 
-// "Загрузить" answers in a box kept above the menu, which a close request closes. It asks for a
-// close box only; openbox and kwin add minimise all the same.
+// The rows of the window manager's frame above the window's client: its title bar.
+QImage TitleBar(const QImage& screen, WId window) {
+    const QRect frame = XScreenRect(TopLevelOf(window));
+    return screen.copy(frame.left(), frame.top(), frame.width(),
+                       XClientOrigin(window).y() - frame.top());
+}
+
+// The title bar of an active window of another program, 600 pixels wide, with this title.
+QImage TitleBarOfAWideWindow(const QString& title) {
+    const QList<WId> before = XFindWindows(title);
+    QProcess other;
+    other.start("xmessage", {"-title", title, "-geometry", "600x100+0+0", "wide"});
+    WId window = 0;
+    WaitFor([&] {
+        for (const WId w : XFindWindows(title))
+            if (!before.contains(w)) window = w;
+        return window != 0;
+    });
+    QImage bar;
+    if (window) {
+        RunXTool("xdotool", {"windowactivate", QString::number(window)});
+        if (WaitFor([&] { return ActiveWindow() == window; })) {
+            QTest::qWait(300);
+            bar = TitleBar(XScreenshot("title_bar"), window);
+        }
+    }
+    other.kill();
+    other.waitForFinished(3000);
+    WaitFor([&] { return XFindWindows(title).size() == before.size(); });
+    return bar;
+}
+
+// How much each column of a title bar stands out from its rows' own colour: the letters' ink,
+// column by column, which a shift by part of a pixel only spreads to the next column.
+TInk Ink(const QImage& bar) {
+    TInk columns(bar.width(), 0);
+    for (int y = 0; y < bar.height(); ++y) {
+        QHash<QRgb, int> count;
+        for (int x = 0; x < bar.width(); ++x)
+            ++count[bar.pixel(x, y)];
+        const int ground =
+            qGray(std::max_element(count.keyValueBegin(), count.keyValueEnd(), [](auto a, auto b) {
+                      return a.second < b.second;
+                  })->first);
+        for (int x = 0; x < bar.width(); ++x)
+            columns[x] += std::abs(qGray(bar.pixel(x, y)) - ground);
+    }
+    return columns;
+}
+
+// The ink of the whole title as the window manager draws it in a window wide enough: the columns
+// where its bar differs from the bar of a title of one dot, which has the same buttons.
+TInk WholeTitle(const QString& title) {
+    const QImage bar = TitleBarOfAWideWindow(title);
+    const QImage dot = TitleBarOfAWideWindow(".");
+    if (bar.isNull() || bar.size() != dot.size()) return {};
+    int left = bar.width(), right = -1;
+    for (int x = 0; x < bar.width(); ++x)
+        for (int y = 0; y < bar.height(); ++y)
+            if (bar.pixel(x, y) != dot.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? TInk() : Ink(bar).mid(left, right - left + 1);
+}
+
+// The share of the ink left of each column.
+QList<double> Spread(const TInk& ink) {
+    const double total = std::accumulate(ink.begin(), ink.end(), 0.0);
+    QList<double> spread;
+    double sum = 0;
+    for (const int column : ink)
+        spread << (sum += column) / std::max(total, 1.0);
+    return spread;
+}
+
+// Whether the bar shows the whole title somewhere: its ink spread over the columns as in the wide
+// window, within 5 % of it at every column. A title cut short ends in an ellipsis of little ink.
+bool Holds(const QImage& bar, const TInk& title) {
+    if (title.isEmpty()) return false;
+    const TInk drawn = Ink(bar);
+    const QList<double> wanted = Spread(title);
+    for (qsizetype x = 0; x + title.size() <= drawn.size(); ++x) {
+        const QList<double> got = Spread(drawn.mid(x, title.size()));
+        double apart = 0;
+        for (qsizetype i = 0; i < wanted.size(); ++i)
+            apart = std::max(apart, std::abs(wanted[i] - got[i]));
+        if (apart <= 0.05) return true;
+    }
+    return false;
+}
+
+// "Загрузить" answers in a box kept above the menu, with its whole title, which a close request
+// closes. It asks for a close box only; openbox and kwin add minimise all the same.
 QString MessageBoxBelongsToTheMenu(TDesktop& d) {
+    d.title = WholeTitle("Grimhollow");
+    const TInk& title = d.title;
     ClickIn(d.menu, MenuForm->Button2->Widget());
     const WId box = XWaitForWindow("Grimhollow");
     if (!box) return "no message box";
     QTest::qWait(300);
-    XScreenshot(d.name + "_message");
+    const QImage bar = TitleBar(XScreenshot(d.name + "_message"), box);
     QString failure;
     if (WindowsNamedBy({"-id", QString::number(box), "WM_TRANSIENT_FOR"}) != QList{d.menu})
         failure = "not transient for the menu";
+    if (title.isEmpty())
+        failure += " no title drawn in a wide window";
+    else if (!Holds(bar, title))
+        failure += QString(" the title is cut in %1 pixels").arg(bar.width());
     Tasklist({"close", "Grimhollow"});
     if (!WaitFor([] { return XFindWindows("Grimhollow").isEmpty(); }, 3000))
         failure += " a close request left it open";
@@ -320,6 +432,29 @@ QString MinimisedMenuComesBack(TDesktop& d) {
     return {};
 }
 
+// "Идти работать" answers "Крути мышкой" in a box as narrow as Qt would make it for the text.
+QString ShortMessageHasItsWholeTitle(TDesktop& d) {
+    if (d.title.isEmpty()) return "no title drawn in a wide window";
+    RunXTool("xdotool", {"windowactivate", QString::number(d.window)});
+    ClickIn(d.window, Game->Button3->Widget());
+    WId box = 0;
+    WaitFor([&] {
+        for (const WId w : XFindWindows("Grimhollow"))
+            if (w != d.window) box = w;
+        return box != 0;
+    });
+    if (!box) return "no message box";
+    QTest::qWait(300);
+    const QImage bar = TitleBar(XScreenshot(d.name + "_short_message"), box);
+    RunXTool("xdotool", {"windowactivate", QString::number(box)});
+    WaitFor([&] { return ActiveWindow() == box; }, 3000);
+    XKey("Return");
+    if (!WaitFor([] { return XFindWindows("Grimhollow").size() == 1; }))
+        return "Return left it open";
+    if (!Holds(bar, d.title)) return QString("the title is cut in %1 pixels").arg(bar.width());
+    return {};
+}
+
 QString CloseBoxEndsTheGame(TDesktop& d) {
     Tasklist({"close", "Меню"});
     if (!d.game.waitForFinished(5000)) return "still running";
@@ -340,7 +475,73 @@ const TCheck checks[] = {
     {"Alt+Tab reaches the menu", AltTabReachesTheMenu},
     {"another program covers the game", OtherProgramCoversTheGame},
     {"minimised menu restored", MinimisedMenuComesBack},
+    {"short message box: whole title", ShortMessageHasItsWholeTitle},
     {"close box ends the game, status 0", CloseBoxEndsTheGame},
+};
+
+// On a short or scaled screen: where the game's windows open, and the hint at the cursor. Our own
+// copy of the forms is at scale 1; the game's windows are at the screen's scale.
+class TScreenCheck {
+public:
+    TScreenCheck(TDesktop& d, QString screen, double scale)
+        : d(d), screen(std::move(screen)), scale(scale) {}
+
+    QString Run() {
+        const WId menu = XWaitForWindow("Меню", 10000);
+        if (!menu) return "no window titled \"Меню\"";
+        QTest::qWait(500);
+        QString failure = FrameCornerOnTheScreen(menu);
+        ClickIn(menu, MenuForm->Button1->Widget());
+        const WId dialog = XWaitForWindow("Создание персонажа");
+        if (!dialog) return failure + " the dialog did not open";
+        QTest::qWait(300);
+        failure += FrameCornerOnTheScreen(dialog);
+        ClickIn(dialog, NGForm->RadioButton1->Widget());
+        ClickIn(dialog, NGForm->Button1->Widget());
+        const WId window = XWaitForWindow("Grimhollow");
+        if (!window) return failure + " the game window did not open";
+        QTest::qWait(500);
+        XScreenshot(d.name + "_screen_" + screen);
+        return failure + FrameCornerOnTheScreen(window) + HintAtTheCursor(window);
+    }
+
+private:
+    void ClickIn(WId window, QWidget* control) {
+        XClickAt(XClientOrigin(window) + InWindow(control) * scale);
+    }
+    static QString FrameCornerOnTheScreen(WId window) {
+        const QRect frame = XScreenRect(TopLevelOf(window));
+        if (frame.left() >= 0 && frame.top() >= 0) return {};
+        return QString(" the frame of \"%1\" starts at (%2, %3)")
+            .arg(XProperty(window, "WM_NAME"))
+            .arg(frame.left())
+            .arg(frame.top());
+    }
+    // At rest on a point that no scale divides, near the middle of "Идти работать".
+    QString HintAtTheCursor(WId window) {
+        const QPoint button = XClientOrigin(window) + InWindow(Game->Button3->Widget()) * scale;
+        QPoint rest = button + QPoint(1, 1);
+        while (rest.x() % 2 == 0 || rest.x() % 3 == 0)
+            rest.rx()++;
+        while (rest.y() % 2 == 0 || rest.y() % 3 == 0)
+            rest.ry()++;
+        XMoveToScreen(button);
+        XMoveToScreen(rest);
+        const WId hint = XWaitForWindow("hint", 4000);
+        if (!hint) return " no hint opened";
+        QTest::qWait(200);
+        const QPoint corner = XClientOrigin(hint);
+        if (corner == rest) return {};
+        return QString(" the hint at (%1, %2), the cursor at (%3, %4)")
+            .arg(corner.x())
+            .arg(corner.y())
+            .arg(rest.x())
+            .arg(rest.y());
+    }
+
+    TDesktop& d;
+    QString screen;
+    double scale;
 };
 
 } // namespace
@@ -352,10 +553,14 @@ private slots:
     void cleanupTestCase();
     void everyCheckUnderEach_data();
     void everyCheckUnderEach();
+    void shortAndScaledScreensUnderEach_data();
+    void shortAndScaledScreensUnderEach();
 
 private:
     // One line of the matrix per window manager.
     QStringList matrix;
+    // One line per window manager and screen.
+    QStringList screens;
 };
 
 void X11WindowManagers::everyCheckUnderEach_data() {
@@ -383,6 +588,46 @@ void X11WindowManagers::everyCheckUnderEach() {
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join("; ")));
 }
 
+void X11WindowManagers::shortAndScaledScreensUnderEach_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    for (int i = 0; i < windowManagers.size(); ++i) {
+        const QString name = windowManagers[i].name;
+        QTest::newRow(qPrintable(name + " 1024x600")) << i << QSize(1024, 600) << 1.0;
+        QTest::newRow(qPrintable(name + " 1920x1080 x1.5")) << i << QSize(1920, 1080) << 1.5;
+        QTest::newRow(qPrintable(name + " 1920x1080 x2")) << i << QSize(1920, 1080) << 2.0;
+    }
+}
+
+// The game window is larger than a 1024 x 600 screen, and than a 1920 x 1080 one at scale 2.
+void X11WindowManagers::shortAndScaledScreensUnderEach() {
+    QFETCH(int, index);
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    const QByteArray factor = scale == 1.0 ? QByteArray() : QByteArray::number(scale);
+    TDesktop desktop(windowManagers[index], {size, factor});
+    const QString screen = QString("%1x%2_x%3").arg(size.width()).arg(size.height()).arg(scale);
+    const QString row = QString("| %1 | %2 x %3 | %4 | ")
+                            .arg(desktop.name)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(scale);
+    if (!desktop.failure.isEmpty()) {
+        screens << row + "skipped: " + desktop.failure + " |";
+        QSKIP(qPrintable(desktop.failure));
+    }
+    const QString failure = TScreenCheck(desktop, screen, scale).Run();
+    screens << row + (failure.isEmpty() ? "yes" : "**NO**:" + failure) + " |";
+    // Metacity keeps the client of a window taller than the screen at the screen's top, moves it
+    // there after mapping it without a word to Qt, and refuses to move it down; mutter leaves its
+    // frame a pixel above the screen.
+    if ((desktop.name == "metacity" && size.height() * 1.0 / scale < 640) ||
+        (desktop.name == "mutter" && size.height() == 600))
+        QEXPECT_FAIL("", "the window manager keeps the title bar above the screen", Continue);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
 // The matrix as a table, beside the screenshots.
 void X11WindowManagers::cleanupTestCase() {
     QStringList header{"window manager"};
@@ -394,6 +639,11 @@ void X11WindowManagers::cleanupTestCase() {
     const QString separator = "|" + QString("---|").repeated(header.size());
     table.write(("| " + header.join(" | ") + " |\n" + separator + "\n" + matrix.join('\n') + '\n')
                     .toUtf8());
+    table.write(
+        ("\n| window manager | screen | scale | frames on the screen, hint at the cursor |\n"
+         "|---|---|---|---|\n" +
+         screens.join('\n') + '\n')
+            .toUtf8());
 }
 
 GRIM_TEST_MAIN(X11WindowManagers)

@@ -125,15 +125,15 @@ void X11Windows::ctrlTabGoesRoundThePages() {
 }
 
 // "Идти работать" holds the keyboard; after a click on "Карта" the map page holds it, so the keys
-// reach no key handler of the window and Space does not click the hidden button. A click on the
-// map gives them to the window, and the hero turns.
+// reach no key handler of the window and none clicks the hidden button. A click on the map gives
+// them to the window, and the hero turns. (Space or Return on the page would click the map.)
 void X11Windows::leavingTheTownKeepsTheKeysOnThePagesUntilTheMapIsClicked() {
     QTRY_COMPARE(QApplication::focusWidget(), Game->Button3->Widget());
     XClickTab(0);
     QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet1->Widget());
     MessageSeam messages; // "Крути мышкой", were the hidden button clicked
     hero.heading = 0;
-    XKey("space d");
+    XKey("d w");
     XClick(Game->Image1->Widget(), QPoint(390, 390));
     // The click comes after the keys, so they have been delivered by now.
     QTRY_COMPARE(QApplication::focusWidget(), Game->Widget());

@@ -19,9 +19,10 @@ compilers=(x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix)
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
 # The compilers, the host Qt whose moc/rcc/uic the cross build runs, what unpacks Qt's source
-# package, what packs the icon, the compiler cache; wine, an X server and xdotool for the tests.
+# package, what packs the icon (icoutils), the compiler cache; wine, an X server, xdotool and
+# ImageMagick's screenshots for the tests.
 install_missing cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-                qt6-base-dev qt6-base-dev-tools dpkg-dev perl imagemagick \
+                qt6-base-dev qt6-base-dev-tools dpkg-dev perl imagemagick icoutils \
                 wine wine64 fonts-wine xvfb xauth xdotool unzip ccache
 
 # apt-get source needs deb-src entries: the same archives and suites the machine already uses.

@@ -19,9 +19,12 @@ done < <(env)
 export WINEQT_FORCE_STDERR_LOGGING=1
 # The offscreen platform finds fonts only here: the Windows families that wine ships.
 export WINEQT_QPA_FONTDIR='Z:\usr\share\wine\fonts'
-# One program makes the prefix; the others running beside it wait for it.
+# One program makes the prefix; the others running beside it wait for it. Windows keeps its fonts
+# in its Fonts folder, where GDI finds them (Debian's wine does not look in its own folder).
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
-    flock "$WINEPREFIX/.made" bash -c '[ -f "$WINEPREFIX/system.reg" ] || { wineboot --init && wineserver --wait; }'
+    flock "$WINEPREFIX/.made" bash -c '[ -f "$WINEPREFIX/system.reg" ] || {
+        wineboot --init && wineserver --wait &&
+            cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"; }'
 fi
 exec wine "$@"
