@@ -219,18 +219,31 @@ void Startup::closingAWindowOnlyHidesIt() {
     QVERIFY(Game->Regenerate->Enabled());
 }
 
+// The game's timer ticks every 5 s; here on a short interval, so that its first tick, which closes
+// the dialog, comes at once.
 void Startup::regenerationTicksDuringARealModalDialog() {
+    TTimer* timer = Game->Regenerate;
+    QCOMPARE(timer->Interval(), 5000);
     const player before = hero;
     hero.maxLife = 100;
     hero.life = 50;
     hero.lifeRegen = 4;
     int lifeSeen = 0;
-    QTimer::singleShot(5300, [&] {
+    bool modalAtTick = false;
+    const TNotifyEvent regenerate = timer->OnTimer;
+    timer->OnTimer = [&](TObject* sender) {
+        regenerate(sender);
+        if (lifeSeen) return;
         lifeSeen = hero.life;
+        modalAtTick = HelpForm->Showing();
         HelpForm->Button1->Widget()->click();
-    });
-    HelpForm->ShowModal(); // blocks until the button above closes it
+    };
+    timer->SetInterval(50);
+    HelpForm->ShowModal(); // blocks until the first tick closes it
+    timer->OnTimer = regenerate;
+    timer->SetInterval(5000);
     QVERIFY(!HelpForm->Showing());
+    QVERIFY(modalAtTick);
     QCOMPARE(lifeSeen, 54);
     hero = before;
 }

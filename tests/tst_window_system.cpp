@@ -54,7 +54,8 @@ private:
 };
 
 // An X display number that no server on this machine answers, above those that private X
-// servers of other tests (xvfb-run -a counts up from 99) may take meanwhile.
+// servers of other tests (which take the lowest free numbers, or count up from 99) may take
+// meanwhile.
 QString GoneXDisplay() {
     int n = 600;
     while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
@@ -184,8 +185,12 @@ void WindowSystem::choice() {
     QFETCH(QString, platform);
     QFETCH(QString, failure);
     const QProcessEnvironment env = Environment(environment);
+    // A row that expects no answer waits a short limit instead of the program's; where a server
+    // answers, the program's own, so that a busy machine's late answer is not taken for none.
+    const std::chrono::milliseconds limit =
+        failure.contains("не отвечает") ? std::chrono::milliseconds(100) : kDisplayAnswerLimit;
     const TWindowSystemChoice choice = ChooseWindowSystem(
-        [&](const char* name) { return env.value(name).toLocal8Bit(); }, arguments);
+        [&](const char* name) { return env.value(name).toLocal8Bit(); }, arguments, limit);
     QCOMPARE(QString(choice.platform), platform);
     QCOMPARE(choice.failure, failure);
 }

@@ -10,8 +10,9 @@ cd "$(dirname "$0")/.."
 # qt6-wayland: Qt's Wayland plugin, for a Wayland session without XWayland.
 packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-wayland
           fonts-dejavu-core fonts-liberation fonts-urw-base35)
-# Only the tests and the benchmarks need these.
-test_packages=(libbenchmark-dev
+# Only the tests and the benchmarks need these; ccache spares a build that comes again (CI's) the
+# files compiled before.
+test_packages=(libbenchmark-dev ccache
                desktop-file-utils appstream
                dpkg-dev file lintian
                xvfb xauth xdotool x11-utils openbox imagemagick
@@ -34,5 +35,10 @@ fi
 
 build_dir="${1:-build}"
 shift || true
-cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING="$testing" "$@"
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+fi
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING="$testing" "${launcher[@]}" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -68,9 +68,9 @@ void RunGame() {
     }
 }
 
-int GameMain(int argc, char** argv) {
+int GameMain(int argc, char** argv, std::chrono::milliseconds displayAnswerLimit) {
     InitResources();
-    if (!PrepareWindowSystem(argc, argv)) return 1;
+    if (!PrepareWindowSystem(argc, argv, displayAnswerLimit)) return 1;
     Randomize();
     TApplication application(argc, argv);
     application.SetTitle("Grimhollow");

@@ -3,6 +3,7 @@
 
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
+#include "vcl/WindowSystem.h"
 
 #include <QIcon>
 
@@ -42,5 +43,7 @@ QIcon GameIcon();
 // Initialises the application, creates the windows and runs the event loop. An exception that
 // escapes them is shown in the exception box, with an empty message when it is not a standard one.
 void RunGame();
-// The whole program: seed, windows, event loop; 1 when the sprites failed.
-int GameMain(int argc, char** argv);
+// The whole program: the display check (with its limit for an answer), seed, windows, event loop;
+// 1 when no display can be reached or the sprites failed.
+int GameMain(int argc, char** argv,
+             std::chrono::milliseconds displayAnswerLimit = kDisplayAnswerLimit);

@@ -56,6 +56,8 @@ public:
     // Enabling a running timer leaves its schedule undisturbed.
     void SetEnabled(bool value);
     int Interval() const { return timer.interval(); }
+    // A running timer starts counting the new interval afresh.
+    void SetInterval(int milliseconds) { timer.setInterval(milliseconds); }
 
     TNotifyEvent OnTimer{};
 

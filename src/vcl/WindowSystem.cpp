@@ -31,9 +31,6 @@ namespace {
 
 enum class TDisplayKind { None, X, Wayland, Other };
 
-// Plenty for a local or a remote server; a stuck one would otherwise hold the start for ever.
-constexpr std::chrono::seconds kAnswerLimit{5};
-
 QByteArray PluginOf(const QByteArray& platform) { return platform.split(':').first().toLower(); }
 
 // What a Qt platform plugin needs to start; offscreen and minimal need nothing, the rest are
@@ -82,13 +79,13 @@ TXDisplay XDisplayOf(const TEnvironment& env, const QStringList& arguments) {
 xcb_connection_t* heldConnection = nullptr;
 
 // xcb_connect has no time limit: it runs beside, and one left waiting goes down with the process.
-xcb_connection_t* ConnectWithinLimit(const QByteArray& display) {
+xcb_connection_t* ConnectWithinLimit(const QByteArray& display, std::chrono::milliseconds limit) {
     auto result = std::make_shared<std::promise<xcb_connection_t*>>();
     std::future<xcb_connection_t*> connected = result->get_future();
     std::thread([result, display] {
         result->set_value(xcb_connect(display.constData(), nullptr));
     }).detach();
-    if (connected.wait_for(kAnswerLimit) != std::future_status::ready) return nullptr;
+    if (connected.wait_for(limit) != std::future_status::ready) return nullptr;
     return connected.get();
 }
 
@@ -125,13 +122,14 @@ private:
 
 // The same handshake as Qt's xcb plugin, authorisation included: a DISPLAY left over from a
 // finished session fails here instead of aborting in the plugin.
-QString XFailure(const TEnvironment& env, const QStringList& arguments) {
+QString XFailure(const TEnvironment& env, const QStringList& arguments,
+                 std::chrono::milliseconds limit) {
     const TXDisplay display = XDisplayOf(env, arguments);
     // Given none, xcb would read the process's own DISPLAY.
     if (display.name.isEmpty()) return "DISPLAY не задан";
     const QString failure = display.origin + Shown(display.name) + " не отвечает";
     TCaughtStandardError caught;
-    xcb_connection_t* connection = ConnectWithinLimit(display.name);
+    xcb_connection_t* connection = ConnectWithinLimit(display.name, limit);
     const QByteArray refusal = caught.Text();
     if (!connection) return failure;
     if (xcb_connection_has_error(connection)) {
@@ -155,19 +153,18 @@ QByteArray WaylandSocketPath(const TEnvironment& env) {
 
 // The round trip Qt's Wayland plugin makes first: wl_display.sync, answered by the done event of
 // the new callback object.
-bool CompositorAnswers(int fd) {
+bool CompositorAnswers(int fd, std::chrono::milliseconds limit) {
     constexpr quint32 kDisplay = 1, kCallback = 2, kSyncSize = 12;
     const quint32 sync[] = {kDisplay, kSyncSize << 16, kCallback};
     if (send(fd, sync, sizeof sync, MSG_NOSIGNAL) != ssize_t(sizeof sync)) return false;
     pollfd answer{fd, POLLIN, 0};
-    const int limitMs = std::chrono::milliseconds(kAnswerLimit).count();
-    if (poll(&answer, 1, limitMs) != 1) return false;
+    if (poll(&answer, 1, int(limit.count())) != 1) return false;
     quint32 event[2];
     return recv(fd, event, sizeof event, MSG_DONTWAIT) == ssize_t(sizeof event) &&
            event[0] == kCallback;
 }
 
-QString WaylandFailure(const TEnvironment& env) {
+QString WaylandFailure(const TEnvironment& env, std::chrono::milliseconds limit) {
     const QByteArray name = env("WAYLAND_DISPLAY");
     const QString failure = name.isEmpty() ? "WAYLAND_DISPLAY не задан"
                                            : "WAYLAND_DISPLAY=" + Shown(name) + " не отвечает";
@@ -179,14 +176,15 @@ QString WaylandFailure(const TEnvironment& env) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return failure;
     const bool answers = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                         CompositorAnswers(fd);
+                         CompositorAnswers(fd, limit);
     close(fd);
     return answers ? QString() : failure;
 }
 
 // Starts the platform in a child process, as the game would, and makes a window on it: plugins
 // such as eglfs and linuxfb abort the process where they cannot run.
-bool StartsHere(const QByteArray& platform, const QStringList& arguments) {
+bool StartsHere(const QByteArray& platform, const QStringList& arguments,
+                std::chrono::milliseconds limit) {
     const pid_t child = fork();
     if (child < 0) return false;
     if (child == 0) {
@@ -203,7 +201,7 @@ bool StartsHere(const QByteArray& platform, const QStringList& arguments) {
         _exit(window.handle() ? 0 : 1);
     }
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerLimit;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
@@ -276,10 +274,10 @@ struct TTrial {
 // A display that cannot be reached is named first, whether the platform is installed or not: a
 // player without any display learns that, not which plugins there are.
 TTrial Try(const QByteArray& platform, const TEnvironment& env, const QStringList& arguments,
-           TPlatformPlugins& plugins) {
+           TPlatformPlugins& plugins, std::chrono::milliseconds answerLimit) {
     const TDisplayKind kind = DisplayNeededBy(platform);
-    const QString display = kind == TDisplayKind::X         ? XFailure(env, arguments)
-                            : kind == TDisplayKind::Wayland ? WaylandFailure(env)
+    const QString display = kind == TDisplayKind::X ? XFailure(env, arguments, answerLimit)
+                            : kind == TDisplayKind::Wayland ? WaylandFailure(env, answerLimit)
                                                             : QString();
     if (!display.isEmpty()) return {display};
     const QString name = Shown(PluginOf(platform));
@@ -287,7 +285,7 @@ TTrial Try(const QByteArray& platform, const TEnvironment& env, const QStringLis
         return {QString("платформы Qt «%1» нет среди установленных (%2) в %3")
                     .arg(name, plugins.All().join(", "), plugins.folders.join(", ")),
                 true};
-    if (kind == TDisplayKind::Other && !StartsHere(platform, arguments))
+    if (kind == TDisplayKind::Other && !StartsHere(platform, arguments, answerLimit))
         return {QString("платформа Qt «%1» здесь не запускается").arg(name), true};
     return {};
 }
@@ -309,7 +307,8 @@ QString Failure(const QStringList& reasons, bool ofPlugin) {
 
 } // namespace
 
-TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringList& arguments) {
+TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringList& arguments,
+                                       std::chrono::milliseconds answerLimit) {
     const QList<QByteArray> named = NamedPlatforms(env, arguments);
     const QList<QByteArray> candidates =
         named.isEmpty() ? QList<QByteArray>{"xcb", "wayland"} : named;
@@ -317,7 +316,7 @@ TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringLis
     QStringList reasons;
     bool ofPlugin = false;
     for (const QByteArray& platform : candidates) {
-        const TTrial trial = Try(platform, env, arguments, plugins);
+        const TTrial trial = Try(platform, env, arguments, plugins, answerLimit);
         if (trial.failure.isEmpty()) return {named.isEmpty() ? platform : QByteArray(), {}};
         if (!reasons.contains(trial.failure)) reasons << trial.failure;
         ofPlugin = ofPlugin || trial.ofPlugin;
@@ -325,12 +324,12 @@ TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringLis
     return {{}, Failure(reasons, ofPlugin)};
 }
 
-bool PrepareWindowSystem(int argc, char** argv) {
+bool PrepareWindowSystem(int argc, char** argv, std::chrono::milliseconds answerLimit) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const TWindowSystemChoice choice =
-        ChooseWindowSystem([](const char* name) { return qgetenv(name); }, arguments);
+        ChooseWindowSystem([](const char* name) { return qgetenv(name); }, arguments, answerLimit);
     if (!choice.failure.isEmpty()) {
         std::fprintf(stderr, "%s\n", choice.failure.toUtf8().constData());
         return false;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -20,14 +21,20 @@ struct TWindowSystemChoice {
     QString failure;
 };
 
+// How long a display server, or a platform tried in a child process, may take to answer: plenty
+// for a local or a remote server; a stuck one would otherwise hold the start for ever.
+inline constexpr std::chrono::milliseconds kDisplayAnswerLimit{5000};
+
 // X comes first, also where XWayland brings it to a Wayland session, because only there can a
 // window open at the cursor. A platform named in QT_QPA_PLATFORM or by -platform is kept. A
 // reachable X display stays connected until ReleaseDisplayCheck.
-TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringList& arguments);
+TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringList& arguments,
+                                       std::chrono::milliseconds answerLimit = kDisplayAnswerLimit);
 
 // Applies the choice to this process. False, after one line on stderr, when no display can be
 // reached: Qt would abort there with a message about its plugins.
-bool PrepareWindowSystem(int argc, char** argv);
+bool PrepareWindowSystem(int argc, char** argv,
+                         std::chrono::milliseconds answerLimit = kDisplayAnswerLimit);
 
 // Once the application object has connected to the display itself.
 void ReleaseDisplayCheck();

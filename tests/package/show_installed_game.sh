@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On an X server with a window manager: starts the game, waits for its menu, checks the menu's
 # icon, and takes screenshots of the menu, the new-character dialog and the game window.
-# Usage (under xvfb-run): show_installed_game.sh <game> <screenshot-dir>
+# Usage (on an X server, e.g. under tests/x11/on-x.sh): show_installed_game.sh <game> <screenshot-dir>
 set -euo pipefail
 game=$1
 shots=$2

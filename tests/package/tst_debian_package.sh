@@ -59,5 +59,5 @@ manual_names "$scratch/staged$prefix" "$prefix" ||
     fail "cmake --install's manual names another sprites folder than $prefix's"
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
-xvfb-run -a -s "-screen 0 1024x768x24" \
+GRIM_X_SCREEN=1024x768x24 "$here/../x11/on-x.sh" \
     "$here/show_installed_game.sh" "$scratch/root/usr/games/grimhollow" "$build/screenshots"

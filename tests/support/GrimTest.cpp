@@ -6,6 +6,7 @@
 #include "vcl/System.h"
 
 #include <QDir>
+#include <QSaveFile>
 
 MessageSeam::MessageSeam() {
     SetMessageHook([this](const QString& text) { texts << text; });
@@ -55,6 +56,9 @@ void BuildForms() {
 QString SaveScreenshot(QWidget* widget, const QString& name) {
     QDir().mkpath(GRIM_SCREENSHOT_DIR);
     const QString path = QString(GRIM_SCREENSHOT_DIR) + "/" + name + ".png";
-    widget->grab().save(path);
+    // Written whole, then renamed: the same test run under several window managers side by side
+    // writes the same picture.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && widget->grab().save(&file, "PNG")) file.commit();
     return path;
 }

@@ -27,4 +27,5 @@ set_tests_properties(wine_captions_whole PROPERTIES
 add_test(NAME wine_release_smoke
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine_smoke.sh ${GRIM_RELEASE_ZIP}
             ${CMAKE_BINARY_DIR}/wine-prefix-release ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(wine_release_smoke PROPERTIES TIMEOUT 300)
+# The longest test under wine: started first when the tests run side by side.
+set_tests_properties(wine_release_smoke PROPERTIES TIMEOUT 300 COST 50)

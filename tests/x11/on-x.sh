@@ -1,21 +1,35 @@
 #!/bin/sh
-# Runs a test under a private X server of its own (xvfb-run -a), so that focus, activation, titles
-# and input are the window system's. Exits 77, which ctest reports as skipped, only where no X
-# server can be started; two servers starting at once may collide on a display number, so it tries
-# a few times first.
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "SKIP: no X server can be started here: xvfb-run is not installed (tools/setup.sh installs it)"
+# Runs a command under a private X server of its own, so that focus, activation, titles and input
+# are the window system's: an Xvfb that takes a free display number itself (-displayfd), so that
+# servers started side by side never collide, and lets in only holders of its cookie, as a
+# desktop's does. GRIM_X_SCREEN sets its screen (default 1280x1024x24). Exits 77, which ctest
+# reports as skipped, only where no X server can be started.
+# Usage: on-x.sh COMMAND [arguments...]
+skip() {
+    echo "SKIP: no X server can be started here: $*"
     exit 77
-fi
-started="$(mktemp)"
-trap 'rm -f "$started"' EXIT
-for attempt in 1 2 3; do
-    rm -f "$started"
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-        sh -c 'touch "$0" && exec "$@"' "$started" "$@"
-    status=$?
-    [ -e "$started" ] && exit $status
-    sleep 0.$attempt
+}
+for tool in Xvfb xauth; do
+    command -v $tool >/dev/null 2>&1 || skip "$tool is not installed (tools/setup.sh installs it)"
 done
-echo "SKIP: no X server can be started here: Xvfb failed three times"
-exit 77
+work="$(mktemp -d)"
+server=
+trap '[ -z "$server" ] || kill $server 2>/dev/null; wait; rm -rf "$work"' EXIT
+trap 'exit 143' INT TERM
+cookie="$(mcookie)"
+touch "$work/server" "$work/client"
+# The server takes every cookie of its file, whatever display the entry names.
+xauth -q -f "$work/server" add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$work/server" -screen 0 "${GRIM_X_SCREEN:-1280x1024x24}" -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+# It writes the number, and a line's end, once it accepts clients.
+for _ in $(seq 200); do
+    grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+    kill -0 $server 2>/dev/null || skip "Xvfb ended: $(tail -n 3 "$work/xvfb.log")"
+    sleep 0.05
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || skip "Xvfb did not start within 10 s"
+export DISPLAY=":$(cat "$work/display")" XAUTHORITY="$work/client"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+"$@"

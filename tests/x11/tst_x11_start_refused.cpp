@@ -52,8 +52,9 @@ enum class Sprites {
     AllHuge,      // all sixteen whole 8192 x 4096 pictures at 32 bits
 };
 
-// How the program is started.
-enum class Launch { Plain, MemoryLimited };
+// How the program is started; ShortAnswerLimit: the game itself, giving a display only a short
+// time to answer.
+enum class Launch { Plain, MemoryLimited, ShortAnswerLimit };
 
 const QString kSpoiled = "data/player/pl7.bmp";
 
@@ -190,20 +191,20 @@ void X11StartRefused::startEndsWithOneLine_data() {
     QTest::addColumn<bool>("box");
     const QStringList none;
     const auto display = [&](const char* name, QStringList environment, QStringList arguments,
-                             const QString& line) {
-        QTest::newRow(name) << environment << arguments << Sprites::Shipped << Launch::Plain
-                            << line << false;
+                             const QString& line, Launch launch = Launch::Plain) {
+        QTest::newRow(name) << environment << arguments << Sprites::Shipped << launch << line
+                            << false;
     };
     const auto sprite = [&](const char* name, Sprites sprites, Launch launch, const QString& line) {
         QTest::newRow(name) << none << none << sprites << launch << line << true;
     };
     display("X server that never answers", {"DISPLAY={stuck-x}", "WAYLAND_DISPLAY"}, none,
-            "DISPLAY={stuck-x} не отвечает");
+            "DISPLAY={stuck-x} не отвечает", Launch::ShortAnswerLimit);
     display("X server that refuses the program", {"XAUTHORITY=/nonexistent", "WAYLAND_DISPLAY"},
             none, "DISPLAY={live} не пускает игру: Authorization required");
     display("compositor that never answers, no DISPLAY",
             {"DISPLAY", "WAYLAND_DISPLAY=stuck-wayland", "XDG_RUNTIME_DIR={runtime}"}, none,
-            "WAYLAND_DISPLAY=stuck-wayland не отвечает");
+            "WAYLAND_DISPLAY=stuck-wayland не отвечает", Launch::ShortAnswerLimit);
     display("-display that cannot be reached, DISPLAY live", {"WAYLAND_DISPLAY"},
             {"-display", ":abc"}, "-display :abc не отвечает");
     display("-display live, DISPLAY that cannot be reached", {"DISPLAY=:abc", "WAYLAND_DISPLAY"},
@@ -261,7 +262,8 @@ void X11StartRefused::startEndsWithOneLine() {
     QTemporaryDir folder;
     MakeSprites(QDir(folder.path()), sprites);
     QProcessEnvironment env = Environment(environment);
-    QString program = GRIM_EXECUTABLE;
+    QString program = launch == Launch::ShortAnswerLimit ? GRIM_SHORT_ANSWER_LIMIT_GAME
+                                                         : GRIM_EXECUTABLE;
     QStringList programArguments;
     for (const QString& argument : arguments)
         programArguments << Expanded(argument);
