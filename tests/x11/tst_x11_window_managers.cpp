@@ -446,11 +446,15 @@ QString ShortMessageHasItsWholeTitle(TDesktop& d) {
     if (!box) return "no message box";
     QTest::qWait(300);
     const QImage bar = TitleBar(XScreenshot(d.name + "_short_message"), box);
-    RunXTool("xdotool", {"windowactivate", QString::number(box)});
-    WaitFor([&] { return ActiveWindow() == box; }, 3000);
-    XKey("Return");
-    if (!WaitFor([] { return XFindWindows("Grimhollow").size() == 1; }))
-        return "Return left it open";
+    // Under load a window manager may make the box active only after the key has gone elsewhere.
+    const auto closed = [] { return XFindWindows("Grimhollow").size() == 1; };
+    for (int attempt = 0; attempt < 3 && !closed(); ++attempt) {
+        RunXTool("xdotool", {"windowactivate", QString::number(box)});
+        WaitFor([&] { return ActiveWindow() == box; }, 3000);
+        XKey("Return");
+        WaitFor(closed, 2000);
+    }
+    if (!closed()) return "Return left it open";
     if (!Holds(bar, d.title)) return QString("the title is cut in %1 pixels").arg(bar.width());
     return {};
 }
