@@ -57,7 +57,7 @@ private:
 
 // What a window says to a screen reader: Orca presents a notification that comes on the screen,
 // wherever the keyboard is, while it takes no notice of changed names or descriptions from Qt.
-// Shown again for each message; it covers no pixel and takes no click.
+// Shown once and said again for each message; it paints no pixel and takes no click.
 class TAnnouncer : public QWidget {
 public:
     explicit TAnnouncer(QWidget* window) : QWidget(window) {
@@ -83,9 +83,20 @@ private:
             if (const QString line = text(); !line.isEmpty()) said << line;
         pending.clear();
         if (!window()->isVisible()) return;
-        hide();
+        if (isHidden()) {
+            setAccessibleName(said.join(". "));
+            show();
+            return;
+        }
+        // Told to the reader as hidden and shown again, while it stays on the screen: hiding it
+        // would repaint what lies beneath it, the tab bar, at every step of the hero.
+        Tell(QAccessible::ObjectHide);
         setAccessibleName(said.join(". "));
-        show();
+        Tell(QAccessible::ObjectShow);
+    }
+    void Tell(QAccessible::Event change) {
+        QAccessibleEvent event(this, change);
+        QAccessible::updateAccessibility(&event);
     }
     std::vector<std::function<QString()>> pending;
 };
