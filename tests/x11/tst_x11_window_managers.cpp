@@ -513,13 +513,19 @@ private:
     void ClickIn(WId window, QWidget* control) {
         XClickAt(XClientOrigin(window) + InWindow(control) * scale);
     }
+    // The frame as the window manager declares it: the window around it can be larger, with
+    // invisible borders and room for shadows (mutter, metacity), that may lie off the screen.
     static QString FrameCornerOnTheScreen(WId window) {
-        const QRect frame = XScreenRect(TopLevelOf(window));
-        if (frame.left() >= 0 && frame.top() >= 0) return {};
+        const QStringList extents = XProperty(window, "_NET_FRAME_EXTENTS").split(", ");
+        const QPoint corner =
+            extents.size() == 4
+                ? XClientOrigin(window) - QPoint(extents[0].toInt(), extents[2].toInt())
+                : XScreenRect(TopLevelOf(window)).topLeft();
+        if (corner.x() >= 0 && corner.y() >= 0) return {};
         return QString(" the frame of \"%1\" starts at (%2, %3)")
             .arg(XProperty(window, "WM_NAME"))
-            .arg(frame.left())
-            .arg(frame.top());
+            .arg(corner.x())
+            .arg(corner.y());
     }
     // At rest on a point that no scale divides, near the middle of "Идти работать".
     QString HintAtTheCursor(WId window) {
@@ -623,12 +629,6 @@ void X11WindowManagers::shortAndScaledScreensUnderEach() {
     }
     const QString failure = TScreenCheck(desktop, screen, scale).Run();
     screens << row + (failure.isEmpty() ? "yes" : "**NO**:" + failure) + " |";
-    // Metacity keeps the client of a window taller than the screen at the screen's top, moves it
-    // there after mapping it without a word to Qt, and refuses to move it down; mutter leaves its
-    // frame a pixel above the screen.
-    if ((desktop.name == "metacity" && size.height() * 1.0 / scale < 640) ||
-        (desktop.name == "mutter" && size.height() == 600))
-        QEXPECT_FAIL("", "the window manager keeps the title bar above the screen", Continue);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
