@@ -62,7 +62,7 @@ void X11Windows::titlesAreTheCaptions() {
         QCOMPARE(XProperty(form->Widget()->winId(), "_NET_WM_NAME"), '"' + caption + '"');
         if (form != MenuForm) form->Close();
     }
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget(), kWindowManagerAnswers));
 }
 
 // "Воин" by a click; then a click in the memo, Tab to "Подтверждаю" and Return confirm.

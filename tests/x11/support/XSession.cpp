@@ -164,7 +164,7 @@ void WhenModal(TForm* form, std::function<void()> steps) {
 void BuildFormsWithMenuAside() {
     BuildForms();
     MenuForm->Show();
-    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget()));
+    QVERIFY(QTest::qWaitForWindowActive(MenuForm->Widget(), kWindowManagerAnswers));
     // Frame and all on the screen, which every window manager keeps it to, and right of the game
     // window, which opens centred.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

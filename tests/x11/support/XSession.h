@@ -12,6 +12,10 @@
 #include <functional>
 #include <memory>
 
+// How long a window manager may take to activate a window when the tests run side by side and the
+// machine is loaded: alone it takes milliseconds.
+constexpr int kWindowManagerAnswers = 15000;
+
 // Runs an X tool to its end and returns what it printed; a tool that fails fails the test.
 QString RunXTool(const QString& program, const QStringList& arguments);
 // The next line a process prints, waiting up to 5 s for it; empty when none comes.
