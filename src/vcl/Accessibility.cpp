@@ -153,7 +153,8 @@ void AnnounceArea(QWidget* area) {
 }
 
 void AnnounceOnScreen(QWidget* widget, bool shown) {
-    if (!QAccessible::isActive()) return;
+    // Asked first: the interface would be made for every control shown, reader or not.
+    if (!QAccessible::isActive() || !StateChangesHeard()) return;
     QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
     if (!object) return;
     SendAccessibleState(object, "showing", shown);

@@ -25,6 +25,9 @@ QString DrawnFamily(const QString& name);
 // How a description's font of that name is fitted to the pixel grid.
 QFont::HintingPreference DescribedFontHinting(const QString& name);
 
+// Whether a screen reader listens to state changes now; with none, nothing is sent.
+bool StateChangesHeard();
+
 // Sends a state change of the accessible object to the screen readers, for a state that Qt's
 // bridge does not report itself.
 void SendAccessibleState(QAccessibleInterface* object, const char* state, bool value);

@@ -94,13 +94,17 @@ private:
 
 } // namespace
 
+bool StateChangesHeard() {
+    const QDBusConnection bus(QStringLiteral("a11y"));
+    if (!bus.isConnected()) return false;
+    static TStateListeners* const listeners = new TStateListeners(bus);
+    return listeners->Listen();
+}
+
 // On the connection Qt's bridge made to the accessibility bus, with the object path it gives the
 // object, so that readers take the event for one of the object's own.
 void SendAccessibleState(QAccessibleInterface* object, const char* state, bool value) {
     const QDBusConnection bus(QStringLiteral("a11y"));
-    if (!bus.isConnected()) return;
-    static TStateListeners* const listeners = new TStateListeners(bus);
-    if (!listeners->Listen()) return;
     const QString path =
         "/org/a11y/atspi/accessible/" + QString::number(QAccessible::uniqueId(object));
     QDBusMessage signal =

@@ -66,4 +66,5 @@ QString ExeName() {
 }
 
 // UI Automation reads the state from the object whenever asked; nothing is cached to correct.
+bool StateChangesHeard() { return false; }
 void SendAccessibleState(QAccessibleInterface*, const char*, bool) {}
