@@ -5,7 +5,7 @@
 
 #include "game/Igra.h"
 #include "game/Main.h"
-#include "vcl/System.h"
+#include "vcl/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>

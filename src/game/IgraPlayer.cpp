@@ -1,6 +1,7 @@
 // The hero: the sprites of the sixteen headings, the values derived from the attributes, and
 // steps on the map.
 #include "Igra.h"
+#include "vcl/Platform.h"
 #include "vcl/System.h"
 
 #include <QDir>

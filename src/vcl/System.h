@@ -16,6 +16,3 @@ void SetRandomSource(TRandomSource source);
 inline QString IntToStr(int value) { return QString::number(value); }
 // A range as its two bounds joined by "-", as in 1-3.
 inline QString RangeToStr(int low, int high) { return IntToStr(low) + u'-' + IntToStr(high); }
-
-// The full path of the running program; known before the application object exists.
-QString ExeName();

@@ -2,14 +2,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMargins>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <functional>
-
-class QWidget;
 
 // Reads one environment variable; an unset one reads as empty.
 using TEnvironment = std::function<QByteArray(const char* name)>;
@@ -41,21 +38,3 @@ void ReleaseDisplayCheck();
 
 // What stderr gets once the application runs on Wayland.
 QString WaylandLimitation();
-
-// Gives the keyboard to one of the program's windows directly. A window that no window manager
-// looks after (the hint) takes the keyboard itself; when it goes, a window manager that never saw
-// the keyboard leave the window before it may believe that one still has it, and neither a request
-// to activate it nor a click on it brings the keyboard back.
-void ReturnKeyboardTo(const QWidget* window);
-
-// Whether a window manager frames the program's windows, and may move them, after they are shown:
-// on X. Windows and the offscreen platform leave a window where the program put it.
-bool WindowManagerMovesWindows();
-
-// The frame a window manager drew around the window, as it says in _NET_FRAME_EXTENTS; Qt reads
-// the frame from the window tree, which not every window manager builds the way Qt expects.
-QMargins FrameExtents(const QWidget* window);
-
-// Puts the top-left corner of a window that no window manager places (the hint) at a point in the
-// screen's own pixels: at a scale factor of 1.5 or 2 Qt's positions name only some of them.
-void PlaceWindowAt(const QWidget* window, int x, int y);

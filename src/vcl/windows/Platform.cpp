@@ -1,5 +1,4 @@
 #include "vcl/Platform.h"
-#include "vcl/System.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,4 +1,5 @@
 #include "vcl/WindowSystem.h"
+#include "vcl/Platform.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,5 @@
-#include "WindowSystem.h"
+#include "vcl/WindowSystem.h"
+#include "vcl/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
