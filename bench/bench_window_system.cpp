@@ -1,7 +1,7 @@
 // What choosing the window system adds to start-up: a connection to the X server (or the
 // compositor's socket) that is closed again before Qt makes its own. Run it inside the session to
 // measure, e.g. `xvfb-run -a build/bin/bench_window_system`.
-#include "vcl/WindowSystem.h"
+#include "vcl/Platform.h"
 
 #include "BenchMain.h"
 
@@ -16,11 +16,11 @@ QByteArray SessionVariable(const char* name) {
 }
 
 void ChoiceInThisSession(benchmark::State& state) {
-    const TWindowSystemChoice first = ChooseWindowSystem(SessionVariable, {});
-    if (!first.failure.isEmpty()) state.SkipWithError("no display reachable from here");
+    const TWindowSystemChoice first = ChooseWindowSystem(SessionVariable, {}, kDisplayAnswerLimit);
+    if (!first.failures.isEmpty()) state.SkipWithError("no display reachable from here");
     state.SetLabel(first.platform.toStdString());
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChooseWindowSystem(SessionVariable, {}));
+        benchmark::DoNotOptimize(ChooseWindowSystem(SessionVariable, {}, kDisplayAnswerLimit));
 }
 BENCHMARK(ChoiceInThisSession)->Unit(benchmark::kMicrosecond);
 

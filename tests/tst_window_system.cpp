@@ -1,9 +1,10 @@
-// The choice of window system before the application starts, and the game started where no
-// display can be reached. Runs without any display; the real X server and compositor cases are in
+// The choice of window system before the application starts, in the game's words, and the game
+// started where no display can be reached. Runs without any display; the real X server and compositor cases are in
 // wayland/sessions.sh.
 #include "GrimTest.h"
 
-#include "vcl/WindowSystem.h"
+#include "game/Main.h"
+#include "vcl/Platform.h"
 
 #include <QFile>
 #include <QProcess>
@@ -192,7 +193,7 @@ void WindowSystem::choice() {
     const TWindowSystemChoice choice = ChooseWindowSystem(
         [&](const char* name) { return env.value(name).toLocal8Bit(); }, arguments, limit);
     QCOMPARE(QString(choice.platform), platform);
-    QCOMPARE(choice.failure, failure);
+    QCOMPARE(choice.failures.isEmpty() ? QString() : NoDisplayMessage(choice.failures), failure);
 }
 
 void WindowSystem::gameWithoutDisplayStopsWithOneLine_data() {

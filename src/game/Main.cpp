@@ -8,8 +8,8 @@
 #include "Options.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Graphics.h"
+#include "vcl/Platform.h"
 #include "vcl/System.h"
-#include "vcl/WindowSystem.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -70,7 +70,9 @@ void RunGame() {
 
 int GameMain(int argc, char** argv, std::chrono::milliseconds displayAnswerLimit) {
     InitResources();
-    if (!PrepareWindowSystem(argc, argv, displayAnswerLimit)) return 1;
+    if (!PrepareWindowSystem(argc, argv, {NoDisplayMessage, WaylandLimitationMessage()},
+                             displayAnswerLimit))
+        return 1;
     Randomize();
     TApplication application(argc, argv);
     application.SetTitle("Grimhollow");

@@ -3,7 +3,7 @@
 
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
-#include "vcl/WindowSystem.h"
+#include "vcl/Platform.h"
 
 #include <QIcon>
 
@@ -43,6 +43,11 @@ QIcon GameIcon();
 // Initialises the application, creates the windows and runs the event loop. An exception that
 // escapes them is shown in the exception box, with an empty message when it is not a standard one.
 void RunGame();
+// The one line on stderr when no display can be reached: each platform's failure once, in the
+// order they were tried (MainDisplay.cpp).
+QString NoDisplayMessage(const QList<TPlatformFailure>& failures);
+// The line on stderr once the game runs on Wayland itself, where no hint opens at the cursor.
+QString WaylandLimitationMessage();
 // The whole program: the display check (with its limit for an answer), seed, windows, event loop;
 // 1 when no display can be reached or the sprites failed.
 int GameMain(int argc, char** argv,

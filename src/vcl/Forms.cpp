@@ -3,7 +3,6 @@
 #include "Accessibility.h"
 #include "Dialogs.h"
 #include "Platform.h"
-#include "WindowSystem.h"
 
 #include <QEventLoop>
 #include <QScreen>
@@ -309,8 +308,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     installEventFilter(this);
     SetExceptionReporter([this](const QString& message) { ShowException(message); });
     ReleaseDisplayCheck();
-    if (platformName().startsWith("wayland"))
-        std::fprintf(stderr, "%s\n", WaylandLimitation().toUtf8().constData());
+    const QString limitation = WaylandLimitation();
+    if (platformName().startsWith("wayland") && !limitation.isEmpty())
+        std::fprintf(stderr, "%s\n", limitation.toUtf8().constData());
 }
 
 TApplication::~TApplication() { SetExceptionReporter({}); }

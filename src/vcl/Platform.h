@@ -1,10 +1,17 @@
 // What differs between Linux and Windows below the layer; each has its unit in linux/ or windows/.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
+#include <QList>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <chrono>
+#include <functional>
+#include <variant>
 
 class QAccessibleInterface;
 class QWidget;
@@ -54,3 +61,80 @@ QMargins FrameExtents(const QWidget* window);
 // Puts the top-left corner of a window that no window manager places (the hint) at a point in the
 // screen's own pixels: at a scale factor of 1.5 or 2 Qt's positions name only some of them.
 void PlaceWindowAt(const QWidget* window, int x, int y);
+
+// The display check: which window system the program runs on, chosen before the application
+// object exists. It tells why no display can be reached as facts; the game words them.
+
+// Reads one environment variable; an unset one reads as empty.
+using TEnvironment = std::function<QByteArray(const char* name)>;
+
+// A display as the user named it: in a variable ("DISPLAY=", "WAYLAND_DISPLAY=") or in Qt's
+// option ("-display ").
+struct TNamedDisplay {
+    QByteArray setting;
+    bool option = false;
+    QByteArray name;
+};
+
+// Why one platform cannot run here, in the order they are tried.
+struct TDisplayNotNamed {
+    QByteArray variable;
+};
+struct TDisplaySilent {
+    TNamedDisplay display;
+};
+struct TDisplayRefuses {
+    TNamedDisplay display;
+    // The server's own reason, as libxcb wrote it.
+    QByteArray reason;
+};
+struct TPlatformMissing {
+    QByteArray platform;
+    // The platforms that are installed, sorted, and the folders they were looked for in.
+    QStringList installed;
+    QStringList folders;
+};
+struct TPlatformFails {
+    QByteArray platform;
+};
+using TPlatformFailure = std::variant<TDisplayNotNamed, TDisplaySilent, TDisplayRefuses,
+                                      TPlatformMissing, TPlatformFails>;
+
+struct TWindowSystemChoice {
+    // The Qt platform to run on; empty keeps the one the user named.
+    QByteArray platform;
+    // Why the program cannot run at all, one failure per platform tried; empty when a display can
+    // be reached.
+    QList<TPlatformFailure> failures;
+};
+
+// What the display check tells the player, in the game's words.
+struct TDisplayWords {
+    // The one line on stderr when no display can be reached.
+    std::function<QString(const QList<TPlatformFailure>& failures)> noDisplay;
+    // The line on stderr once the application runs on Wayland.
+    QString waylandLimitation;
+};
+
+// How long a display server, or a platform tried in a child process, may take to answer: plenty
+// for a local or a remote server; a stuck one would otherwise hold the start for ever.
+inline constexpr std::chrono::milliseconds kDisplayAnswerLimit{5000};
+
+// X comes first, also where XWayland brings it to a Wayland session, because only there can a
+// window open at the cursor. A platform named in QT_QPA_PLATFORM or by -platform is kept. A
+// reachable X display stays connected until ReleaseDisplayCheck.
+TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringList& arguments,
+                                       std::chrono::milliseconds answerLimit);
+
+// Applies the choice to this process. False, after the words' one line on stderr, when no
+// display can be reached: Qt would abort there with a message about its plugins. The words'
+// Wayland line is kept for WaylandLimitation.
+bool PrepareWindowSystem(int argc, char** argv, const TDisplayWords& words,
+                         std::chrono::milliseconds answerLimit);
+
+// Once the application object has connected to the display itself.
+void ReleaseDisplayCheck();
+
+// What stderr gets once the application runs on Wayland; empty where the program was not
+// prepared with words for it.
+QString WaylandLimitation();
