@@ -68,32 +68,35 @@ void PlaceWindowAt(const QWidget* window, int x, int y);
 // Reads one environment variable; an unset one reads as empty.
 using TEnvironment = std::function<QByteArray(const char* name)>;
 
-// A display as the user named it: in a variable ("DISPLAY=", "WAYLAND_DISPLAY=") or in Qt's
-// option ("-display ").
+// A display as the user named it: in a variable ("DISPLAY", "WAYLAND_DISPLAY") or in Qt's
+// option ("-display").
 struct TNamedDisplay {
     QByteArray setting;
     bool option = false;
     QByteArray name;
 };
 
-// Why one platform cannot run here, in the order they are tried.
+// Why one platform cannot run here: no display named, ...
 struct TDisplayNotNamed {
     QByteArray variable;
 };
+// ... one that does not answer within the limit, ...
 struct TDisplaySilent {
     TNamedDisplay display;
 };
+// ... an X server that refuses the program, with the reason it gave (through libxcb), ...
 struct TDisplayRefuses {
     TNamedDisplay display;
-    // The server's own reason, as libxcb wrote it.
     QByteArray reason;
 };
+// ... a platform that is not installed, beside those that are (sorted) and the folders they were
+// looked for in, ...
 struct TPlatformMissing {
     QByteArray platform;
-    // The platforms that are installed, sorted, and the folders they were looked for in.
     QStringList installed;
     QStringList folders;
 };
+// ... or one that is installed but did not start in a child process.
 struct TPlatformFails {
     QByteArray platform;
 };
