@@ -74,4 +74,3 @@ private:
 
 // The whole screen, written to <build>/screenshots/<name>.png.
 QImage XScreenshot(const QString& name);
-
