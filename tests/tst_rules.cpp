@@ -4,6 +4,8 @@
 
 #include "game/IgraRules.h"
 
+#include <QApplication>
+
 class Rules : public QObject {
     Q_OBJECT
     const KeptHero pristine;
@@ -11,6 +13,8 @@ class Rules : public QObject {
 private slots:
     void initTestCase() { FillLevelTable(); }
     void init() { pristine.Restore(); }
+    // The rules need no window: none was made.
+    void cleanupTestCase() { QVERIFY(QApplication::allWidgets().isEmpty()); }
 
     void levelTableHoldsSquares();
     void derivedValues_data();
