@@ -25,7 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 
 # The hardening that Debian's own builds add.
-target_compile_definitions(grimhollow_lib PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+foreach(library grimhollow_vcl grimhollow_game)
+    target_compile_definitions(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endforeach()
 target_link_options(grimhollow PRIVATE -Wl,-z,relro,-z,now)
 
 # Debian wants its documentation compressed, without time stamps.

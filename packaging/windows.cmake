@@ -34,11 +34,13 @@ file(CONFIGURE OUTPUT ${GRIM_WINDOWS_README} CONTENT "${GRIM_BOM}${GRIM_README}"
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/windows/README.txt)
 
 # The Qt built for the release has no zstd: rcc must not compress the pictures with it.
-set_property(TARGET grimhollow_lib APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
+set_property(TARGET grimhollow_game APPEND PROPERTY AUTORCC_OPTIONS --no-zstd)
 
 # The hardening MinGW's linker offers: addresses randomised over the whole 64-bit space, data
 # never executed.
-target_compile_definitions(grimhollow_lib PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+foreach(library grimhollow_vcl grimhollow_game)
+    target_compile_definitions(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+endforeach()
 target_link_options(grimhollow PRIVATE -Wl,--dynamicbase,--high-entropy-va,--nxcompat)
 
 # The MinGW runtime the program and Qt are linked against.

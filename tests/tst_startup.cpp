@@ -175,15 +175,11 @@ void Startup::escapeClosesTheDialogs() {
     const KeptHero kept;
     QWidget* dialog = keyboardOn->Widget()->window();
     bool pressed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != dialog) return;
-        poll.stop();
+    const WhenModal whileModal(dialog, [&](QWidget*) {
         keyboardOn->Widget()->setFocus();
         QTest::keyClick(keyboardOn->Widget(), Qt::Key_Escape);
         pressed = true;
     });
-    poll.start(10);
     dynamic_cast<TButton*>(menuButton)->Widget()->click();
     QVERIFY(pressed);
     QVERIFY(!dialog->isVisible());

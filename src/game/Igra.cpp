@@ -1,8 +1,6 @@
-// The rules' globals, the game window's construction, and regeneration.
+// The game window's construction, and the timer of regeneration.
 #include "Igra.h"
 
-monster enemy;
-std::array<TLevelEntry, 100> levelTable;
 std::array<TSpeedButton*, 6> statButtons;
 TGame* Game = nullptr;
 
@@ -10,15 +8,9 @@ TGame::TGame() {
     CreateControls();
     statButtons = {SpeedButton1, SpeedButton2, SpeedButton3,
                    SpeedButton4, SpeedButton5, SpeedButton6};
-    for (int i = 1; i <= 100; ++i)
-        levelTable[i - 1] = {i * i * 100, i};
+    FillLevelTable();
     mapBuffer = new TBitmap();
     mapCanvas = new TControlCanvas(Image1);
 }
 
-void TGame::RegenerateTimer(TObject*) {
-    hero.life = hero.life + hero.lifeRegen;
-    hero.mana = hero.mana + hero.manaRegen;
-    if (hero.life > hero.maxLife) hero.life = hero.maxLife;
-    if (hero.mana > hero.maxMana) hero.mana = hero.maxMana;
-}
+void TGame::RegenerateTimer(TObject*) { hero.RegenerationTick(); }

@@ -1,7 +1,8 @@
-// The game window, the hero and the zombie, and the rules that work on them. The header goes by
-// concern; each section says where its code is.
+// The game window and the map, over the hero, the zombie and their rules (IgraRules.h). The
+// header goes by concern; each section says where its code is.
 #pragma once
 
+#include "IgraRules.h"
 #include "vcl/Buttons.h"
 #include "vcl/CGauges.h"
 #include "vcl/ComCtrls.h"
@@ -12,81 +13,6 @@
 #include "vcl/StdCtrls.h"
 
 #include <array>
-
-// ---- The hero and the zombie. player's members: IgraPlayer.cpp.
-
-class player {
-public:
-    // Loads the sixteen heading sprites; a failure is left in spriteLoadFailure.
-    player();
-    void Recalculate();
-    // Sprite slot 0 becomes a copy of the sprite of the heading.
-    void SetSprite(int heading);
-    // Moves along the heading, backward when distance is negative, unless the sprite would
-    // leave the map.
-    void Step(double distance);
-
-    double x = 0;
-    double y = 0;
-    int heading = 0;
-    int level = 0;
-    int experience = 0;
-    int strength = 0;
-    int agility = 0;
-    int vitality = 0;
-    int mind = 0;
-    int luck = 0;
-    int willpower = 0;
-    int freePoints = 0;
-    int maxLife = 0;
-    int maxMana = 0;
-    int lifeRegen = 0;
-    int manaRegen = 0;
-    int armor = 0;
-    int armorBonus = 0;
-    int life = 0;
-    int mana = 0;
-    int defense = 0;
-    int attack = 0;
-    int damageMin = 0;
-    int damageMax = 0;
-    int speed = 0;
-    int attackSpeed = 0;
-    int vigor = 0;
-    QString name;
-    QString className;
-    int gold = 0;
-    int silver = 0;
-    int copper = 0;
-    // Slot 0 is drawn on the map; slot h holds the sprite of heading h.
-    std::array<TBitmap*, 17> sprites{};
-    // Entry h - 1 names the file of heading h, relative to the folder that holds data/player.
-    std::array<QString, 16> spriteFiles;
-};
-
-class monster {
-public:
-    int life = 0;
-    int mana = 0;
-    int damageMin = 0;
-    int damageMax = 0;
-};
-
-extern player hero;
-// Why the hero's sprites could not be loaded; empty when all were.
-extern QString spriteLoadFailure;
-
-// ---- The rules' globals: Igra.cpp.
-
-extern monster enemy;
-
-struct TLevelEntry {
-    int threshold;
-    int level;
-};
-
-// Entry i - 1 grants level i at i x i x 100 experience; filled with the game window.
-extern std::array<TLevelEntry, 100> levelTable;
 
 // ---- The map: IgraMap.cpp, also the steering handlers of the game window.
 

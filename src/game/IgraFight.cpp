@@ -7,16 +7,6 @@
 
 namespace {
 
-// The zombie is rolled from the hero as he is now; draws in this order: life, damageMin, damageMax.
-void RollZombie() {
-    enemy.life = hero.maxLife / 3 + random(hero.maxLife / 3);
-    enemy.damageMin = hero.damageMin / 2 + random(hero.damageMin / 2);
-    enemy.damageMax = hero.damageMax / 2 + random(hero.damageMax / 2);
-    if (enemy.damageMax == 0) enemy.damageMax = 1;
-}
-
-int Blow(int damageMin, int damageMax) { return damageMin + random(damageMax - damageMin + 1); }
-
 void FlipAll(std::initializer_list<TControl*> controls) {
     for (TControl* control : controls)
         Flip(control);
@@ -64,9 +54,7 @@ void TGame::Button1Click(TObject*) {
 }
 
 void TGame::Button2Click(TObject*) {
-    enemy.life -= Blow(hero.damageMin, hero.damageMax);
-    // The zombie strikes back even when the hero's blow has just killed it.
-    hero.life -= Blow(enemy.damageMin, enemy.damageMax);
+    ExchangeBlows();
     if (hero.life < 1) {
         ShowMessage("Вы умерли");
         Application->Terminate();
@@ -85,9 +73,7 @@ void TGame::Button5Click(TObject*) {
 
 void TGame::Button6Click(TObject*) {
     ShowMessage("Вы получили немного опыта и денег");
-    hero.experience += 15;
-    hero.copper += 15 + random(11);
-    hero.Recalculate();
+    CollectVictory();
     FlipFightPage(TFightButtons::Victory);
     Flip(Regenerate);
 }

@@ -1,5 +1,4 @@
-// The hero: the sprites of the sixteen headings, the values derived from the attributes, and
-// steps on the map.
+// The hero: the sprites of the sixteen headings, and steps on the map.
 #include "Igra.h"
 #include "vcl/Platform.h"
 #include "vcl/System.h"
@@ -71,26 +70,5 @@ void player::Step(double distance) {
     if (nx + kSpriteSize <= mapWidth && nx >= 0 && ny + kSpriteSize <= mapHeight && ny >= 0) {
         x = nx;
         y = ny;
-    }
-}
-
-void player::Recalculate() {
-    maxLife = vitality * strength;
-    maxMana = mind * willpower;
-    lifeRegen = vitality / 10;
-    manaRegen = willpower / 10;
-    armor = (agility + vitality) / 10;
-    damageMax = (strength * agility) / 100;
-    damageMin = (strength * agility) / 200;
-    vigor = vitality * willpower;
-    speed = (agility * vitality) / 10;
-    // Every entry is visited, so several levels can come at once.
-    for (const TLevelEntry& entry : levelTable) {
-        if (experience >= entry.threshold && level < entry.level) {
-            level = level + 1;
-            freePoints = freePoints + 5;
-            life = maxLife;
-            mana = maxMana;
-        }
     }
 }

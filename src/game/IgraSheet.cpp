@@ -6,24 +6,9 @@
 
 namespace {
 
-// A current value that the "+" button keeps at the same share of its maximum.
-struct TShare {
-    int player::*current;
-    int player::*maximum;
-};
-constexpr TShare lifeShare{&player::life, &player::maxLife};
-constexpr TShare manaShare{&player::mana, &player::maxMana};
-
-// A click that comes after the last point was spent, before the refresh hid the buttons, is
-// refused: points never go below 0. The new value is said at once, before the refresh shows it.
-void SpendPoint(const TLabel* row, int player::*attribute, const TShare* kept = nullptr) {
-    if (hero.freePoints <= 0) return;
-    const double ratio = kept ? double(hero.*kept->current) / hero.*kept->maximum : 0;
-    hero.*attribute += 1;
-    hero.freePoints -= 1;
-    hero.Recalculate();
-    if (kept) hero.*kept->current = int(hero.*kept->maximum * ratio);
-    Announce(row, row->Caption() + ' ' + IntToStr(hero.*attribute));
+// The new value is said at once, before the refresh shows it.
+void SpendPointAndSay(const TLabel* row, int player::*attribute) {
+    if (SpendPoint(attribute)) Announce(row, row->Caption() + ' ' + IntToStr(hero.*attribute));
 }
 
 } // namespace
@@ -72,9 +57,9 @@ void TGame::Timer1Timer(TObject*) {
     Label66->SetNumber(hero.mana);
 }
 
-void TGame::SpeedButton1Click(TObject*) { SpendPoint(Label1, &player::strength, &lifeShare); }
-void TGame::SpeedButton2Click(TObject*) { SpendPoint(Label2, &player::agility); }
-void TGame::SpeedButton3Click(TObject*) { SpendPoint(Label3, &player::vitality, &lifeShare); }
-void TGame::SpeedButton4Click(TObject*) { SpendPoint(Label4, &player::mind, &manaShare); }
-void TGame::SpeedButton5Click(TObject*) { SpendPoint(Label5, &player::luck); }
-void TGame::SpeedButton6Click(TObject*) { SpendPoint(Label6, &player::willpower, &manaShare); }
+void TGame::SpeedButton1Click(TObject*) { SpendPointAndSay(Label1, &player::strength); }
+void TGame::SpeedButton2Click(TObject*) { SpendPointAndSay(Label2, &player::agility); }
+void TGame::SpeedButton3Click(TObject*) { SpendPointAndSay(Label3, &player::vitality); }
+void TGame::SpeedButton4Click(TObject*) { SpendPointAndSay(Label4, &player::mind); }
+void TGame::SpeedButton5Click(TObject*) { SpendPointAndSay(Label5, &player::luck); }
+void TGame::SpeedButton6Click(TObject*) { SpendPointAndSay(Label6, &player::willpower); }

@@ -3,14 +3,9 @@
 
 #include "Hints.h"
 #include "vcl/Dialogs.h"
-#include "vcl/System.h"
-
-#include <algorithm>
 
 namespace {
 constexpr int kWorkSteps = 1000;
-constexpr int kPotionPrice = 20;
-constexpr int kPotionLife = 10;
 } // namespace
 
 void TGame::Button3Click(TObject*) {
@@ -28,15 +23,12 @@ void TGame::TabSheet3MouseMove(TObject*, TShiftState, int, int) {
         ProgressBar1->SetPosition(0);
         Flip(Button3);
         Flip(ProgressBar1);
-        hero.copper += 10 + random(11);
+        PayForWork();
     }
     ClearHint();
 }
 
 void TGame::Button4Click(TObject*) {
-    if (hero.copper >= kPotionPrice && hero.life < hero.maxLife) {
-        hero.copper -= kPotionPrice;
-        hero.life = std::min(hero.life + kPotionLife, hero.maxLife);
-    }
+    BuyPotion();
     Label56->SetNumber(hero.copper);
 }

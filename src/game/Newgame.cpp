@@ -13,21 +13,9 @@ namespace {
 // Where Timer1 saw the cursor at the end of its last tick.
 TPoint timer1LastSeen;
 
-struct TClassRow {
-    const char* name;
-    int strength, agility, vitality, mind, luck, willpower;
-};
-
-void ChooseClass(const TClassRow& row) {
-    hero.level = 0;
-    hero.strength = row.strength;
-    hero.agility = row.agility;
-    hero.vitality = row.vitality;
-    hero.mind = row.mind;
-    hero.luck = row.luck;
-    hero.willpower = row.willpower;
-    hero.className = QString::fromUtf8(row.name);
-    hero.Recalculate();
+// Choosing a class is previewed at once.
+void ChooseAndPreview(const TClassRow& row) {
+    ChooseClass(row);
     NGForm->ShowClassPreview();
 }
 
@@ -35,10 +23,10 @@ void ChooseClass(const TClassRow& row) {
 
 TNGForm::TNGForm() { CreateControls(); }
 
-void TNGForm::RadioButton1Click(TObject*) { ChooseClass({"Воин", 20, 15, 15, 8, 12, 10}); }
-void TNGForm::RadioButton2Click(TObject*) { ChooseClass({"Палладин", 15, 15, 12, 13, 13, 12}); }
-void TNGForm::RadioButton3Click(TObject*) { ChooseClass({"Эльф", 12, 20, 13, 15, 8, 12}); }
-void TNGForm::RadioButton4Click(TObject*) { ChooseClass({"Маг", 12, 15, 10, 20, 8, 15}); }
+void TNGForm::RadioButton1Click(TObject*) { ChooseAndPreview(classRows[0]); }
+void TNGForm::RadioButton2Click(TObject*) { ChooseAndPreview(classRows[1]); }
+void TNGForm::RadioButton3Click(TObject*) { ChooseAndPreview(classRows[2]); }
+void TNGForm::RadioButton4Click(TObject*) { ChooseAndPreview(classRows[3]); }
 
 void TNGForm::ShowClassPreview() {
     Memo1->SetText(QString());

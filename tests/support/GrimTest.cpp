@@ -1,46 +1,20 @@
 #include "GrimTest.h"
 
-#include "game/Igra.h"
-#include "game/Main.h"
-#include "vcl/Dialogs.h"
-#include "vcl/System.h"
+const QList<THeroClass> heroClasses = {
+    {"Воин", {20, 15, 15, 8, 12, 10}, {300, 80, 1, 1, 3, 1, 3, 150, 22}},
+    {"Палладин", {15, 15, 12, 13, 13, 12}, {180, 156, 1, 1, 2, 1, 2, 144, 18}},
+    {"Эльф", {12, 20, 13, 15, 8, 12}, {156, 180, 1, 1, 3, 1, 2, 156, 26}},
+    {"Маг", {12, 15, 10, 20, 8, 15}, {120, 300, 1, 1, 2, 0, 1, 150, 15}},
+};
 
-#include <QDir>
-#include <QSaveFile>
-
-MessageSeam::MessageSeam() {
-    SetMessageHook([this](const QString& text) { texts << text; });
+void SetAttributes(const QList<int>& attributes) {
+    hero.strength = attributes[0];
+    hero.agility = attributes[1];
+    hero.vitality = attributes[2];
+    hero.mind = attributes[3];
+    hero.luck = attributes[4];
+    hero.willpower = attributes[5];
 }
-MessageSeam::~MessageSeam() { SetMessageHook({}); }
-
-ModalSeam::ModalSeam() {
-    SetModalHook([this](TForm* form) {
-        shown << form;
-        if (during) during(form);
-    });
-}
-ModalSeam::~ModalSeam() { SetModalHook({}); }
-
-ScriptedRandom::ScriptedRandom(QList<int> scripted) : values(std::move(scripted)) {
-    SetRandomSource([this](int n) {
-        asked << n;
-        if (values.isEmpty()) {
-            QTest::qFail("random() asked for more numbers than the test scripted", __FILE__,
-                         __LINE__);
-            return 0;
-        }
-        return values.takeFirst();
-    });
-}
-ScriptedRandom::~ScriptedRandom() { SetRandomSource({}); }
-
-CursorSeam::CursorSeam() {
-    SetCursorSource([this] {
-        ++reads;
-        return readings.isEmpty() ? at : readings.takeFirst();
-    });
-}
-CursorSeam::~CursorSeam() { SetCursorSource({}); }
 
 void MakeWarrior() {
     SetAttributes(heroClasses[0].attributes);
@@ -51,14 +25,4 @@ void MakeWarrior() {
 
 void BuildForms() {
     if (!MenuForm) CreateForms();
-}
-
-QString SaveScreenshot(QWidget* widget, const QString& name) {
-    QDir().mkpath(GRIM_SCREENSHOT_DIR);
-    const QString path = QString(GRIM_SCREENSHOT_DIR) + "/" + name + ".png";
-    // Written whole, then renamed: the same test run under several window managers side by side
-    // writes the same picture.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && widget->grab().save(&file, "PNG")) file.commit();
-    return path;
 }

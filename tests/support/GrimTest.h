@@ -1,68 +1,59 @@
-// What the tests share: a main that makes the layer's application object, the layer's seams
-// wrapped for a test's scope, building the game's windows, and screenshots; the small fixtures in
-// TestFixtures.h.
+// What the game's tests share, on top of the layer's (VclTest.h): a main that also carries the
+// game's resources, building the game's windows, a copy of the hero, and the four classes of the
+// new-character dialog.
 #pragma once
 
-#include "TestFixtures.h"
+#include "VclTest.h"
+#include "game/Igra.h"
 #include "game/Main.h"
-#include "vcl/Forms.h"
-#include "vcl/Mouse.h"
 
 #include <QList>
-#include <QStringList>
-#include <QTest>
+#include <QString>
 
-// The body of a test main like QTEST_MAIN's, but with the application object of the game.
+// The body of a test main like QTEST_MAIN's, with the game's pictures and icons and the layer's
+// application object.
 template <class TestClass> int RunTests(int argc, char** argv) {
     InitResources();
-    TApplication app(argc, argv);
-    app.Initialize();
-    TestClass test;
-    return QTest::qExec(&test, argc, argv);
+    return RunVclTests<TestClass>(argc, argv);
 }
 
 // A test main like QTEST_MAIN, but with the application object of the game.
 #define GRIM_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char** argv) { return RunTests<TestClass>(argc, argv); }
 
-// Controls go into data tables as TControl*: Qt's meta-types cannot see through to a control's
-// widget, which is a protected base.
-Q_DECLARE_METATYPE(TControl*)
+// A copy of the hero, put back by Restore() and when the copy goes, so that what a test does to
+// the hero ends with it.
+class KeptHero {
+public:
+    KeptHero() = default;
+    KeptHero(const KeptHero&) = delete;
+    KeptHero& operator=(const KeptHero&) = delete;
+    ~KeptHero() { Restore(); }
+    void Restore() const { hero = kept; }
 
-// Records every message box instead of showing it; each counts as answered with OK.
-struct MessageSeam {
-    MessageSeam();
-    ~MessageSeam();
-    QStringList texts;
+private:
+    const player kept = hero;
 };
 
-// Records every modal showing; the form is shown without blocking and `during` runs while it
-// would be modal.
-struct ModalSeam {
-    ModalSeam();
-    ~ModalSeam();
-    QList<TForm*> shown;
-    std::function<void(TForm*)> during;
+// What the rules derive from a class's attributes.
+struct TDerived {
+    int maxLife, maxMana, lifeRegen, manaRegen, armor, damageMin, damageMax, vigor, speed;
 };
 
-// Replaces the random generator: returns `values` in order and records each n asked for.
-// Asking for more values than scripted fails the test.
-struct ScriptedRandom {
-    explicit ScriptedRandom(QList<int> values);
-    ~ScriptedRandom();
-    QList<int> values;
-    QList<int> asked;
+// One of the classes of the new-character dialog: the caption of its button, which becomes the
+// hero's className, the attributes it gives (strength, agility, vitality, mind, luck, willpower)
+// and what the rules derive from them.
+struct THeroClass {
+    QString name;
+    QList<int> attributes;
+    TDerived derived;
 };
 
-// Replaces the cursor: GetCursorPos returns the scripted readings in order, then `at`; `reads`
-// counts every reading.
-struct CursorSeam {
-    CursorSeam();
-    ~CursorSeam();
-    TPoint at;
-    QList<TPoint> readings;
-    int reads = 0;
-};
+// In the order of the dialog's buttons: "Воин", "Палладин", "Эльф", "Маг".
+extern const QList<THeroClass> heroClasses;
+
+// Gives the hero the attributes, in the order of THeroClass::attributes.
+void SetAttributes(const QList<int>& attributes);
 
 // The "Воин" class's attributes on the hero, derived values recalculated, life and mana full:
 // maxLife 300, maxMana 80, damage 1-3, speed 22.
@@ -70,6 +61,3 @@ void MakeWarrior();
 
 // Creates the seven windows as start-up does, once per test process; the event loop is not run.
 void BuildForms();
-
-// Writes the widget's picture to <build>/screenshots/<name>.png and returns the path.
-QString SaveScreenshot(QWidget* widget, const QString& name);

@@ -68,7 +68,7 @@ void X11Windows::titlesAreTheCaptions() {
 // "Воин" by a click; then a click in the memo, Tab to "Подтверждаю" and Return confirm.
 void X11Windows::newCharacterByKeyboardAfterTheClass() {
     bool confirmed = false;
-    WhenModal(NGForm, [&] {
+    const WhenModal whileModal(NGForm->Widget(), [&](QWidget*) {
         XClick(NGForm->RadioButton1->Widget(),
                QPoint(8, 8)); // on its circle: Qt takes clicks there and on the text
         QTRY_VERIFY(NGForm->RadioButton1->Checked());
@@ -223,7 +223,7 @@ void X11Windows::hintOpensAtTheRestingCursorAndHandsTheKeysBack() {
 void X11Windows::dialogBlocksTheMenuAndTheGameWindow() {
     MessageSeam messages;
     bool clicked = false;
-    WhenModal(NGForm, [&] {
+    const WhenModal whileModal(NGForm->Widget(), [&](QWidget*) {
         XClick(MenuForm->Button2->Widget());
         XClick(Game->Widget(), TabInWindow(Game->PageControl1, 2));
         XClick(Game->Button3->Widget());
@@ -242,7 +242,7 @@ void X11Windows::dialogBlocksTheMenuAndTheGameWindow() {
 void X11Windows::helpIsLeftWithTabAndReturn() {
     const QString credit = HelpForm->Memo1->Text();
     bool left = false;
-    WhenModal(HelpForm, [&] {
+    const WhenModal whileModal(HelpForm->Widget(), [&](QWidget*) {
         QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Memo1->Widget());
         XKey("Tab");
         QTRY_COMPARE(QApplication::focusWidget(), HelpForm->Button1->Widget());

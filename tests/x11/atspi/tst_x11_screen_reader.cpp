@@ -134,7 +134,7 @@ void ScreenReader::windowRoles() {
             {"Настройки", {MenuForm->Button5, OptionsForm}}};
         const auto& [button, form] = dialogs.at(open);
         bool done = false;
-        WhenModal(form, [&, form = form] {
+        const WhenModal whileModal(form->Widget(), [&, form = form](QWidget*) {
             read = ReadWindow(title, "atspi_window").value(0);
             done = true;
             form->Close();

@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QTimer>
 
 QString RunXTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
@@ -145,20 +144,6 @@ QImage XScreenshot(const QString& name) {
     const QString path = QString(GRIM_SCREENSHOT_DIR) + "/" + name + ".png";
     RunXTool("import", {"-window", "root", path});
     return QImage(path);
-}
-
-void WhenModal(TForm* form, std::function<void()> steps) {
-    auto* poll = new QTimer(form->Widget());
-    QObject::connect(poll, &QTimer::timeout, [poll, form, steps = std::move(steps)] {
-        if (QApplication::activeModalWidget() != form->Widget() ||
-            !form->Widget()->isActiveWindow())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        steps();
-        if (QTest::currentTestFailed()) form->Close();
-    });
-    poll->start(20);
 }
 
 void BuildFormsWithMenuAside() {

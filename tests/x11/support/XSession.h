@@ -74,8 +74,3 @@ private:
 
 // The whole screen, written to <build>/screenshots/<name>.png.
 QImage XScreenshot(const QString& name);
-
-// Runs `steps` inside the modal loop of `form` once it is shown modally; if they fail the test, the
-// form is closed so that the loop ends. Returns at once: the steps run when the modal showing
-// starts.
-void WhenModal(TForm* form, std::function<void()> steps);

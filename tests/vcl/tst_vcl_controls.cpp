@@ -1,5 +1,5 @@
 // The layer's semantics that the game relies on, on real widgets.
-#include "GrimTest.h"
+#include "VclTest.h"
 
 #include "vcl/CGauges.h"
 #include "vcl/ComCtrls.h"
@@ -537,5 +537,5 @@ void VclControls::editKeepsOneUndoStep() {
     }
 }
 
-GRIM_TEST_MAIN(VclControls)
+VCL_TEST_MAIN(VclControls)
 #include "tst_vcl_controls.moc"

@@ -1,11 +1,10 @@
 // How forms and message boxes describe themselves to the window manager: type, owner, frame
 // buttons, and where a window larger than the screen is put.
-#include "GrimTest.h"
+#include "VclTest.h"
 #include "vcl/Dialogs.h"
 
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -16,16 +15,6 @@ TFormProps Described(TFormBorderStyle border, bool onTop = false, QSize size = {
             .ClientHeight = size.height(),
             .BorderStyle = border,
             .StayOnTop = onTop};
-}
-
-// Runs `steps` once the next modal box or form is open, then closes it.
-void WhenModalOpens(std::function<void(QWidget*)> steps) {
-    QTimer::singleShot(0, [steps = std::move(steps)] {
-        QWidget* modal = nullptr;
-        QTRY_VERIFY((modal = QApplication::activeModalWidget()));
-        steps(modal);
-        modal->close();
-    });
 }
 
 } // namespace
@@ -85,10 +74,11 @@ void VclWindowDescriptions::modalFormIsADialogOfTheMainForm() {
     Application->MainForm = &menu;
     menu.Show();
     QVERIFY(QTest::qWaitForWindowExposed(menu.Widget()));
-    WhenModalOpens([&](QWidget* modal) {
+    const WhenModal whileModal([&](QWidget* modal) {
         QCOMPARE(modal, dialog.Widget());
         QCOMPARE(dialog.Widget()->windowType(), Qt::Dialog);
         QCOMPARE(dialog.Widget()->windowHandle()->transientParent(), menu.Widget()->windowHandle());
+        modal->close();
     });
     dialog.ShowModal();
     Application->MainForm = mainForm;
@@ -100,13 +90,14 @@ void VclWindowDescriptions::messageBoxBelongsToTheActiveWindow() {
     TTestForm window(Described(bsSizeable));
     window.Show();
     QVERIFY(QTest::qWaitForWindowActive(window.Widget()));
-    WhenModalOpens([&](QWidget* modal) {
+    const WhenModal whileModal([&](QWidget* modal) {
         QVERIFY(qobject_cast<QMessageBox*>(modal));
         QCOMPARE(modal->windowHandle()->transientParent(), window.Widget()->windowHandle());
         QCOMPARE(modal->windowType(), Qt::Dialog);
         QVERIFY(modal->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!(modal->windowFlags() &
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        modal->close();
     });
     ShowMessage("Сохраненок нету - грузить нечего!");
     QVERIFY(!QTest::currentTestFailed());
@@ -143,5 +134,5 @@ void VclWindowDescriptions::windowLargerThanTheScreenKeepsItsCornerOnIt() {
         QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
 }
 
-GRIM_TEST_MAIN(VclWindowDescriptions)
+VCL_TEST_MAIN(VclWindowDescriptions)
 #include "tst_vcl_window_descriptions.moc"

@@ -1,5 +1,5 @@
 // Gauges, progress bars and speed buttons of the layer, on real widgets.
-#include "GrimTest.h"
+#include "VclTest.h"
 
 #include "vcl/Buttons.h"
 #include "vcl/CGauges.h"
@@ -277,5 +277,5 @@ void VclGauges::speedButtonIsFlat() {
     QVERIFY(Contains(image, [](QColor c) { return c.lightness() < 100; })); // the "+"
 }
 
-GRIM_TEST_MAIN(VclGauges)
+VCL_TEST_MAIN(VclGauges)
 #include "tst_vcl_gauges.moc"

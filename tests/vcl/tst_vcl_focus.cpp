@@ -1,6 +1,6 @@
 // Who holds the keyboard: hidden controls give it back to their form, buttons take Return, memos
 // pass Tab on, and a form hears when one of its controls takes the keys from it.
-#include "GrimTest.h"
+#include "VclTest.h"
 
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
@@ -193,5 +193,5 @@ void VclFocus::formHearsWhenAControlTakesItsKeys() {
     QCOMPARE(form.keysTaken, 2);
 }
 
-GRIM_TEST_MAIN(VclFocus)
+VCL_TEST_MAIN(VclFocus)
 #include "tst_vcl_focus.moc"

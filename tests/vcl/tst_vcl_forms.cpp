@@ -1,5 +1,5 @@
 // Where forms appear, and which of them takes input and the keyboard, on real windows.
-#include "GrimTest.h"
+#include "VclTest.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -74,5 +74,5 @@ void VclForms::closingTheActiveFormHandsTheKeyboardBack() {
     QCOMPARE(QApplication::activeWindow(), second.Widget());
 }
 
-GRIM_TEST_MAIN(VclForms)
+VCL_TEST_MAIN(VclForms)
 #include "tst_vcl_forms.moc"

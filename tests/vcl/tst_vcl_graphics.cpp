@@ -1,5 +1,5 @@
 // Bitmaps, canvases, image lists and image controls on real pixels.
-#include "GrimTest.h"
+#include "VclTest.h"
 
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
@@ -480,5 +480,5 @@ void VclGraphics::deactivateOnComingBackFromAnotherProgram() {
     QCOMPARE(seen, 1);
 }
 
-GRIM_TEST_MAIN(VclGraphics)
+VCL_TEST_MAIN(VclGraphics)
 #include "tst_vcl_graphics.moc"
