@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,9 @@ TChangeListener changeListener = nullptr;
 
 TControl* TControl::Of(const QWidget* widget) { return Controls().value(widget); }
 
-void TControl::ListenToChanges(TChangeListener listener) { changeListener = listener; }
+TChangeListener TControl::ListenToChanges(TChangeListener listener) {
+    return std::exchange(changeListener, listener);
+}
 
 void TControl::Tell(TControlChange change) const {
     if (changeListener) changeListener(this, change);

@@ -35,8 +35,9 @@ public:
     QWidget* Widget() const { return self; }
     // The control whose widget this is; nullptr for a widget of no control.
     static TControl* Of(const QWidget* widget);
-    // The one listener of every control's changes; until it is set they go unheard.
-    static void ListenToChanges(TChangeListener listener);
+    // The one listener of every control's changes, until another is set; none hears them before.
+    // Returns the listener it replaces.
+    static TChangeListener ListenToChanges(TChangeListener listener);
 
     // The control's own flag, independent of whether its parent or window is shown.
     bool Visible() const { return visible; }
