@@ -1,12 +1,18 @@
 #include "Accessibility.h"
 
-#include "Forms.h"
+#include "CGauges.h"
+#include "ComCtrls.h"
+#include "Controls.h"
 #include "Platform.h"
 #include "System.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -24,8 +30,7 @@ constexpr char kToolTipProperty[] = "grimToolTip";
 
 class TFormAccessible : public QAccessibleWidget {
 public:
-    explicit TFormAccessible(TForm* form)
-        : QAccessibleWidget(form->Widget(), QAccessible::Window) {}
+    explicit TFormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
     QAccessible::Role role() const override {
         if (IsToolTip()) return QAccessible::ToolTip;
@@ -54,6 +59,12 @@ private:
         return lines.join(u'\n');
     }
 };
+
+// As Qt's own controls do: updateAccessibility returns at once unless something listens.
+void Notify(QObject* object, QAccessible::Event change) {
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+}
 
 // What a window says to a screen reader: Orca presents a notification that comes on the screen,
 // wherever the keyboard is, while it takes no notice of changed names or descriptions from Qt.
@@ -90,13 +101,9 @@ private:
         }
         // Told to the reader as hidden and shown again, while it stays on the screen: hiding it
         // would repaint what lies beneath it, the tab bar, at every step of the hero.
-        Tell(QAccessible::ObjectHide);
+        Notify(this, QAccessible::ObjectHide);
         setAccessibleName(said.join(". "));
-        Tell(QAccessible::ObjectShow);
-    }
-    void Tell(QAccessible::Event change) {
-        QAccessibleEvent event(this, change);
-        QAccessible::updateAccessibility(&event);
+        Notify(this, QAccessible::ObjectShow);
     }
     std::vector<std::function<QString()>> pending;
 };
@@ -107,16 +114,140 @@ public:
         : QAccessibleWidget(announcer, QAccessible::Notification) {}
 };
 
-// The forms declare no meta-object of their own, so Qt would take each for a plain QWidget.
-QAccessibleInterface* FormAccessible(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (auto* announcer = dynamic_cast<TAnnouncer*>(widget))
-        return new TAnnouncerAccessible(announcer);
-    auto* form = widget ? dynamic_cast<TForm*>(TControl::Of(widget)) : nullptr;
-    return form ? new TFormAccessible(form) : nullptr;
+// A bar that only shows how far something has gone: a read-only progress bar described by that
+// percentage. It has no value interface: for anything with one, Qt's bridge offers raising and
+// lowering the value, which nobody but the game can do here.
+class TBarAccessible : public QAccessibleWidget {
+public:
+    TBarAccessible(QWidget* bar, std::function<int()> percent)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar), percent(std::move(percent)) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value || type == QAccessible::Description)
+            return IntToStr(percent()) + u'%';
+        return QAccessibleWidget::text(type);
+    }
+
+private:
+    std::function<int()> percent;
+};
+
+template <class TBar> QAccessibleInterface* BarAccessible(TBar* bar) {
+    return new TBarAccessible(bar->Widget(), [bar] { return bar->PercentDone(); });
 }
 
-QString AccessibleName(QWidget* widget) {
+// One tab of a page control: the page shown is its selected tab; the tabs never hold the
+// keyboard, so none is focused.
+class TTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TTabAccessible(QTabBar* tabs, int index) : tabs(tabs), index(index) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    bool isValid() const override { return tabs && index < tabs->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return tabs->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(tabs);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override {
+        return type == QAccessible::Name ? tabs->tabText(index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QRect tab = tabs->tabRect(index);
+        return QRect(tabs->mapToGlobal(tab.topLeft()), tab.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.selectable = true;
+        s.selected = tabs->currentIndex() == index;
+        s.invisible = !tabs->isVisible();
+        s.offscreen = s.invisible;
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) tabs->setCurrentIndex(index);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QTabBar> tabs;
+    int index;
+};
+
+// The tabs of a page control, one child each; a child is made once and kept while the tabs live.
+class TTabsAccessible : public QAccessibleWidget {
+public:
+    explicit TTabsAccessible(QTabBar* tabs) : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
+    ~TTabsAccessible() override {
+        for (const auto& [index, id] : children)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return Tabs()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        auto known = children.find(index);
+        if (known == children.end())
+            known = children
+                        .emplace(index, QAccessible::registerAccessibleInterface(
+                                            new TTabAccessible(Tabs(), index)))
+                        .first;
+        return QAccessible::accessibleInterface(known->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (this->child(i) == child) return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int index = Tabs()->tabAt(Tabs()->mapFromGlobal(QPoint(x, y)));
+        return child(index);
+    }
+
+private:
+    QTabBar* Tabs() const { return static_cast<QTabBar*>(widget()); }
+    mutable std::map<int, QAccessible::Id> children;
+};
+
+// The tab bar of a page control; Qt's own tabs report the current one focused rather than selected.
+QTabBar* PageTabs(const QWidget* widget) {
+    const auto* pages = dynamic_cast<TPageControl*>(TControl::Of(widget->parentWidget()));
+    return pages && pages->Tabs() == widget ? pages->Tabs() : nullptr;
+}
+
+// Qt asks the one factory about every object. The controls declare no meta-object of their own,
+// so Qt would take each for a plain QWidget: the control behind the widget says what it is.
+QAccessibleInterface* InterfaceOf(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (auto* announcer = dynamic_cast<TAnnouncer*>(widget))
+        return new TAnnouncerAccessible(announcer);
+    if (QTabBar* tabs = PageTabs(widget)) return new TTabsAccessible(tabs);
+    TControl* control = TControl::Of(widget);
+    if (!control) return nullptr;
+    // The layer's only controls that are windows.
+    if (widget->isWindow()) return new TFormAccessible(widget);
+    if (auto* gauge = dynamic_cast<TCGauge*>(control)) return BarAccessible(gauge);
+    if (auto* bar = dynamic_cast<TProgressBar*>(control)) return BarAccessible(bar);
+    return nullptr;
+}
+
+QString SpokenName(QWidget* widget) {
     const QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
     return object ? object->text(QAccessible::Name) : QString();
 }
@@ -127,23 +258,13 @@ QString AreaAndItsControls(QWidget* area) {
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
         if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
             w->isVisibleTo(window))
-            controls << AccessibleName(w);
-    const QString name = AccessibleName(area);
+            controls << SpokenName(w);
+    const QString name = SpokenName(area);
     return controls.isEmpty() ? name : name + ": " + controls.join(", ");
 }
 
-} // namespace
-
-void InstallFormAccessibility() {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(FormAccessible), true);
-}
-
-void Announce(const TControl* control, const QString& text) {
-    QWidget* window = control->Widget()->window();
-    if (window->isVisible()) TAnnouncer::Of(window)->Add([text] { return text; });
-}
-
+// Says where the keyboard went within `area`: its name and the controls there that Tab reaches,
+// as they are once the handler running now returns.
 void AnnounceArea(QWidget* area) {
     if (!area->window()->isVisible()) return;
     QPointer<QWidget> kept(area);
@@ -152,6 +273,15 @@ void AnnounceArea(QWidget* area) {
     });
 }
 
+// The page the widget is on: the nearest one inside its window that has a name of its own.
+QWidget* NamedAncestor(const QWidget* widget) {
+    for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (!w->accessibleName().isEmpty()) return w;
+    return nullptr;
+}
+
+// Tells assistive technology that the widget came on the screen or left it, with every state that
+// says so: Qt's bridge reports only `showing`, and readers keep the `visible` they met first.
 void AnnounceOnScreen(QWidget* widget, bool shown) {
     // Asked first: the interface would be made for every control shown, reader or not.
     if (!QAccessible::isActive() || !StateChangesHeard()) return;
@@ -161,25 +291,39 @@ void AnnounceOnScreen(QWidget* widget, bool shown) {
     SendAccessibleState(object, "visible", shown);
 }
 
-void AnnounceAsToolTip(TForm* form) { form->Widget()->setProperty(kToolTipProperty, true); }
-
-TBarAccessible::TBarAccessible(QWidget* bar, std::function<int()> percent)
-    : QAccessibleWidget(bar, QAccessible::ProgressBar), percent(std::move(percent)) {}
-
-QAccessible::State TBarAccessible::state() const {
-    QAccessible::State s = QAccessibleWidget::state();
-    s.readOnly = true;
-    return s;
+// What a screen reader hears of what a control says changed.
+void Hear(const TControl* control, TControlChange change) {
+    QWidget* widget = control->Widget();
+    switch (change) {
+    case ccShown:
+    case ccHidden:
+        AnnounceOnScreen(widget, change == ccShown);
+        return;
+    case ccKeyboardGivenBack:
+        // The page or box it was on, with what Tab reaches there now.
+        if (QWidget* area = NamedAncestor(widget)) AnnounceArea(area);
+        return;
+    case ccPageShown:
+        // A page that holds the keyboard itself is read by its name already.
+        if (QApplication::focusWidget() != widget) AnnounceArea(widget);
+        return;
+    case ccValueChanged:
+        // A bar's description is its percentage.
+        Notify(widget, QAccessible::DescriptionChanged);
+        return;
+    }
 }
 
-QString TBarAccessible::text(QAccessible::Text type) const {
-    if (type == QAccessible::Value || type == QAccessible::Description)
-        return IntToStr(percent()) + u'%';
-    return QAccessibleWidget::text(type);
+} // namespace
+
+void InstallAccessibility() {
+    QAccessible::installFactory(InterfaceOf);
+    TControl::ListenToChanges(Hear);
 }
 
-// As Qt's own controls do: updateAccessibility returns at once unless something listens.
-void TBarAccessible::PercentChanged(QWidget* bar) {
-    QAccessibleEvent event(bar, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+void AnnounceAsToolTip(TControl* form) { form->Widget()->setProperty(kToolTipProperty, true); }
+
+void Announce(const TControl* control, const QString& text) {
+    QWidget* window = control->Widget()->window();
+    if (window->isVisible()) TAnnouncer::Of(window)->Add([text] { return text; });
 }

@@ -1,10 +1,8 @@
 #include "CGauges.h"
 
-#include "Accessibility.h"
 #include "System.h"
 
 #include <QPainter>
-#include <typeinfo>
 
 #include <cmath>
 
@@ -34,18 +32,9 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The gauge declares no meta-object of its own, so Qt would take it for a plain QWidget.
-QAccessibleInterface* TCGauge::AccessibleOf(const QString&, QObject* object) {
-    if (typeid(*object) != typeid(TCGauge)) return nullptr;
-    auto* gauge = static_cast<TCGauge*>(object);
-    return new TBarAccessible(gauge, [gauge] { return gauge->PercentDone(); });
-}
-
 TCGauge::TCGauge(TControl* parent, const TProps& p)
     : TControlOf(parent->Widget()), maxValue(p.MaxValue), foreColor(ToQColor(p.ForeColor)),
       backColor(ToQColor(p.Color == clDefault ? clWhite : p.Color)) {
-    [[maybe_unused]] static const bool factoryInstalled =
-        (QAccessible::installFactory(AccessibleOf), true);
     ApplyCommon(p, Reads);
     // Its frame and fill cover every pixel: nothing beneath need be painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,7 +58,7 @@ void TCGauge::SetProgress(int value) {
 
 void TCGauge::ValueChanged(TShown before) {
     if (Shown() != before) update();
-    TBarAccessible::PercentChanged(this);
+    Tell(ccValueChanged);
 }
 
 int TCGauge::FilledWidth() const { return maxValue == 0 ? 0 : (width() - 2) * progress / maxValue; }

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-class QAccessibleInterface;
-
 // How well two colours read against each other, from 1 (the same) to 21 (black on white), as
 // the web's accessibility guidelines measure it from their relative luminance.
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -38,8 +36,6 @@ protected:
 
 private:
     void DrawPercentOver(QPainter& painter, const QRect& part, const QColor& beneath);
-    // Qt hands it the widget, a base that only the gauge itself may cast back.
-    static QAccessibleInterface* AccessibleOf(const QString& key, QObject* object);
     int Clamped(int value) const { return std::max(0, std::min(value, maxValue)); }
     // The bar's width inside the frame, in pixels.
     int FilledWidth() const;

@@ -1,11 +1,7 @@
 #include "ComCtrls.h"
 
-#include "Accessibility.h"
-
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <algorithm>
-#include <map>
 
 namespace {
 const char* const kButtonTabsStyle = R"(
@@ -13,110 +9,6 @@ QTabBar::tab { border: 1px solid #808080; border-radius: 2px; padding: 3px 10px;
                background: palette(button); }
 QTabBar::tab:selected { background: palette(midlight); border-color: #404040; }
 )";
-
-// One tab of a page control: the page shown is its selected tab; the tabs never hold the
-// keyboard, so none is focused.
-class TTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    TTabAccessible(QTabBar* tabs, int index) : tabs(tabs), index(index) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-    bool isValid() const override { return tabs && index < tabs->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return tabs->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(tabs);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text type) const override {
-        return type == QAccessible::Name ? tabs->tabText(index) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        const QRect tab = tabs->tabRect(index);
-        return QRect(tabs->mapToGlobal(tab.topLeft()), tab.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.selectable = true;
-        s.selected = tabs->currentIndex() == index;
-        s.invisible = !tabs->isVisible();
-        s.offscreen = s.invisible;
-        return s;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction()) tabs->setCurrentIndex(index);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QPointer<QTabBar> tabs;
-    int index;
-};
-
-// The tabs of a page control, one child each; a child is made once and kept while the tabs live.
-class TTabsAccessible : public QAccessibleWidget {
-public:
-    explicit TTabsAccessible(QTabBar* tabs) : QAccessibleWidget(tabs, QAccessible::PageTabList) {}
-    ~TTabsAccessible() override {
-        for (const auto& [index, id] : children)
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return Tabs()->count(); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
-        auto known = children.find(index);
-        if (known == children.end())
-            known = children
-                        .emplace(index, QAccessible::registerAccessibleInterface(
-                                            new TTabAccessible(Tabs(), index)))
-                        .first;
-        return QAccessible::accessibleInterface(known->second);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (this->child(i) == child) return i;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const int index = Tabs()->tabAt(Tabs()->mapFromGlobal(QPoint(x, y)));
-        return child(index);
-    }
-
-private:
-    QTabBar* Tabs() const { return static_cast<QTabBar*>(widget()); }
-    mutable std::map<int, QAccessible::Id> children;
-};
-
-// Qt's own tabs report the current one focused rather than selected; the bar reports its percent.
-QAccessibleInterface* PagesAccessible(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget) return nullptr;
-    auto* tabs = qobject_cast<QTabBar*>(widget);
-    if (tabs && dynamic_cast<TPageControl*>(TControl::Of(tabs->parentWidget())))
-        return new TTabsAccessible(tabs);
-    auto* bar = dynamic_cast<TProgressBar*>(TControl::Of(widget));
-    if (bar)
-        return new TBarAccessible(bar->Widget(), [bar] {
-            const int maximum = bar->Widget()->maximum();
-            return maximum == 0 ? 0 : bar->Position() * 100 / maximum;
-        });
-    return nullptr;
-}
-
-void InstallPagesAccessibility() {
-    [[maybe_unused]] static const bool installed =
-        (QAccessible::installFactory(PagesAccessible), true);
-}
 
 // +1 for the next page, -1 for the previous one, 0 for any other key.
 int PageStepOf(const QKeyEvent* e) {
@@ -145,7 +37,6 @@ bool ClicksByKeyboard(const QKeyEvent* e) {
 
 TPageControl::TPageControl(TControl* parent, const TProps& p)
     : TControlOf(parent->Widget()), tabs(new QTabBar(this)) {
-    InstallPagesAccessibility();
     tabs->setFocusPolicy(Qt::NoFocus);
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
@@ -190,7 +81,7 @@ void TPageControl::SetActivePageIndex(int index) {
     // Before the page left is hidden, which would hand the keyboard to the form.
     if (keyboardOnLeft) page->SelectFirst();
     if (left) left->SetVisible(false);
-    if (QApplication::focusWidget() != page) AnnounceArea(page);
+    page->Tell(ccPageShown);
     Fire(page->OnShow, page->Widget());
 }
 
@@ -261,7 +152,6 @@ void TTabSheet::keyPressEvent(QKeyEvent* e) {
 }
 
 TProgressBar::TProgressBar(TControl* parent, const TProps& p) : TControlOf(parent->Widget()) {
-    InstallPagesAccessibility();
     setRange(0, p.MaxValue);
     setValue(0);
     setTextVisible(false);
@@ -272,5 +162,5 @@ void TProgressBar::SetPosition(int position) {
     const int kept = std::clamp(position, minimum(), maximum());
     if (kept == value()) return;
     setValue(kept);
-    TBarAccessible::PercentChanged(this);
+    Tell(ccValueChanged);
 }

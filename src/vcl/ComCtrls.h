@@ -80,4 +80,6 @@ public:
     TProgressBar(TControl* parent, const TProps& p);
     int Position() const { return value(); }
     void SetPosition(int position);
+    // 0 while the maximum is 0.
+    int PercentDone() const { return maximum() == 0 ? 0 : value() * 100 / maximum(); }
 };

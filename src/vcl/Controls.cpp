@@ -1,22 +1,14 @@
 #include "Controls.h"
 #include "Platform.h"
 
-#include "Accessibility.h"
-
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace {
-
-// The page the widget is on: the nearest one inside its window that has a name of its own.
-QWidget* NamedAncestor(const QWidget* widget) {
-    for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-        if (!w->accessibleName().isEmpty()) return w;
-    return nullptr;
-}
 
 // Asking the font database family by family costs a fontconfig match each time; the list of
 // families is in memory already. A family made by two foundries is listed as "Family [Foundry]".
@@ -57,9 +49,19 @@ QHash<const QWidget*, TControl*>& Controls() {
     return controls;
 }
 
+TChangeListener changeListener = nullptr;
+
 } // namespace
 
 TControl* TControl::Of(const QWidget* widget) { return Controls().value(widget); }
+
+TChangeListener TControl::ListenToChanges(TChangeListener listener) {
+    return std::exchange(changeListener, listener);
+}
+
+void TControl::Tell(TControlChange change) const {
+    if (changeListener) changeListener(this, change);
+}
 
 TControl::~TControl() { Controls().remove(self); }
 
@@ -88,10 +90,8 @@ void TControl::HandBackKeyboard() {
     const QWidget* focus = form->focusWidget();
     if (form == self || (focus != self && !self->isAncestorOf(focus))) return;
     form->setFocus(Qt::OtherFocusReason);
-    if (QWidget* area = NamedAncestor(self)) AnnounceArea(area);
+    Tell(ccKeyboardGivenBack);
 }
-
-void TControl::TellOnScreen(bool shown) { AnnounceOnScreen(self, shown); }
 
 QStringList IgnoredFields(const TProps& p, TPropsFields reads) {
     const TProps defaults;

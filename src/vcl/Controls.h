@@ -11,6 +11,19 @@
 #include <QWidget>
 #include <type_traits>
 
+class TControl;
+
+// What a control tells assistive technology of itself. The control only says what changed; what a
+// screen reader hears of it is the accessibility unit's business.
+enum TControlChange {
+    ccShown,             // came on the screen
+    ccHidden,            // left it
+    ccKeyboardGivenBack, // became hidden while it held the keyboard, which its form now holds
+    ccPageShown,         // the page its page control shows now
+    ccValueChanged,      // the value the control shows
+};
+using TChangeListener = void (*)(const TControl* control, TControlChange change);
+
 // The game speaks to its controls only through this API. The Qt widget behind a control is for
 // the layer and the tests, through Widget().
 class TControl {
@@ -22,6 +35,9 @@ public:
     QWidget* Widget() const { return self; }
     // The control whose widget this is; nullptr for a widget of no control.
     static TControl* Of(const QWidget* widget);
+    // The one listener of every control's changes, until another is set; none hears them before.
+    // Returns the listener it replaces.
+    static TChangeListener ListenToChanges(TChangeListener listener);
 
     // The control's own flag, independent of whether its parent or window is shown.
     bool Visible() const { return visible; }
@@ -56,15 +72,14 @@ protected:
     void HandleMouseMove(QMouseEvent* e);
     // A control that becomes hidden, itself or with a parent, gives the keyboard back to its form,
     // which then holds it itself; Qt would pass it to the next control shown, or leave it here.
-    // A screen reader hears the page or box it was on, with what Tab reaches there now.
     void HandBackKeyboard();
-    void TellOnScreen(bool shown);
+    void Tell(TControlChange change) const;
     // Resizes the widget to the size the control put off taking, for a control that sizes itself
     // only when needed.
     virtual void SettleSize() const {}
     // Shows or hides the widget as the flag says; a control that is shown only under a condition
     // overrides it.
-    virtual void ShowWidget(bool value) { self->setVisible(value); }
+    virtual void ShowWidget(bool value) { self->setHidden(!value); }
 
 private:
     QWidget* self;
@@ -97,12 +112,12 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         W::showEvent(e);
-        if (!e->spontaneous()) TellOnScreen(true);
+        if (!e->spontaneous()) Tell(ccShown);
     }
     void hideEvent(QHideEvent* e) override {
         W::hideEvent(e);
         if (e->spontaneous()) return;
-        TellOnScreen(false);
+        Tell(ccHidden);
         // Not when the whole window goes: it keeps its focus for the next showing.
         if (this->window()->isVisible()) HandBackKeyboard();
     }

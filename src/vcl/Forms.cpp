@@ -46,7 +46,7 @@ Qt::WindowFlags WindowFlagsOf(const TFormProps& p) {
 
 void SetModalHook(TModalHook hook) { modalHook = std::move(hook); }
 
-TForm::TForm() : TControlOf(static_cast<QWidget*>(nullptr)) { InstallFormAccessibility(); }
+TForm::TForm() : TControlOf(static_cast<QWidget*>(nullptr)) {}
 
 void TForm::ApplyForm(const TFormProps& p) {
     setWindowTitle(p.Caption);
@@ -305,6 +305,7 @@ WORD VirtualKeyOf(const QKeyEvent* e) {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
+    InstallAccessibility();
     installEventFilter(this);
     SetExceptionReporter([this](const QString& message) { ShowException(message); });
     ReleaseDisplayCheck();

@@ -125,7 +125,8 @@ WORD VirtualKeyOf(const QKeyEvent* e);
 
 class TApplication : public QApplication {
 public:
-    // Exceptions that escape handlers are shown in its exception box while it lives.
+    // Exceptions that escape handlers are shown in its exception box while it lives. Assistive
+    // technology reads every window and control made after it.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
     // Font substitutions and window policy; before the first form is created.

@@ -28,6 +28,8 @@ private slots:
     void pageFlagIsItsPanes();
     void keyboardFollowsThePageShown_data();
     void keyboardFollowsThePageShown();
+    void controlsTellWhatChanged_data();
+    void controlsTellWhatChanged();
     void movesStopAtTheControlUnderTheCursor();
     void keysReachTheFormOnlyWhenItHoldsTheFocus();
     void virtualKeyCodes_data();
@@ -194,6 +196,99 @@ void VclControls::keyboardFollowsThePageShown() {
     if (!onThePage)
         QCOMPARE(form.keys.size() - form.keys.count(vkControl) - form.keys.count(vkShift),
                  keys.count("ctrl+"));
+}
+
+namespace {
+
+// Hears what the controls tell, in place of the accessibility unit while it lives.
+class ToldChanges {
+public:
+    ToldChanges() : kept(TControl::ListenToChanges(Hear)) { told().clear(); }
+    ~ToldChanges() { TControl::ListenToChanges(kept); }
+    // "name change" for each change told by a control named in `names`.
+    QStringList Of(const std::map<const TControl*, QString>& names) const {
+        static const char* const changes[] = {"shown", "hidden", "keyboard given back",
+                                              "page shown", "value"};
+        QStringList lines;
+        for (const auto& [control, change] : told())
+            if (names.count(control)) lines << names.at(control) + ' ' + changes[change];
+        return lines;
+    }
+
+private:
+    static QList<std::pair<const TControl*, TControlChange>>& told() {
+        static QList<std::pair<const TControl*, TControlChange>> changes;
+        return changes;
+    }
+    static void Hear(const TControl* control, TControlChange change) {
+        told() << std::pair(control, change);
+    }
+    TChangeListener kept;
+};
+
+// A form with two pages, a button on the first, a gauge and a bar.
+struct ChangingControls {
+    TTestForm form;
+    TPageControl* pages = new TPageControl(&form, {.Width = 300, .Height = 150});
+    TTabSheet* first = new TTabSheet(pages, {.Caption = "one"});
+    TTabSheet* second = new TTabSheet(pages, {.Caption = "two"});
+    TButton* button = new TButton(first, {.Caption = "b"});
+    TCGauge* gauge = new TCGauge(&form, {.Top = 160, .Width = 100, .Height = 20, .MaxValue = 10});
+    TProgressBar* bar = new TProgressBar(&form, {.Top = 180, .Width = 100, .MaxValue = 10});
+    std::map<const TControl*, QString> Names() const {
+        return {{first, "first"},
+                {second, "second"},
+                {button, "button"},
+                {gauge, "gauge"},
+                {bar, "bar"}};
+    }
+};
+
+using Change = std::function<void(ChangingControls&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void VclControls::controlsTellWhatChanged_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a gauge's progress")
+        << Change([](ChangingControls& c) { c.gauge->SetProgress(4); })
+        << QStringList{"gauge value"};
+    QTest::newRow("a gauge's maximum")
+        << Change([](ChangingControls& c) { c.gauge->SetMaxValue(20); })
+        << QStringList{"gauge value"};
+    QTest::newRow("the progress it holds")
+        << Change([](ChangingControls& c) { c.gauge->SetProgress(0); }) << QStringList{};
+    QTest::newRow("a bar's position")
+        << Change([](ChangingControls& c) { c.bar->SetPosition(3); }) << QStringList{"bar value"};
+    QTest::newRow("the position it holds")
+        << Change([](ChangingControls& c) { c.bar->SetPosition(0); }) << QStringList{};
+    QTest::newRow("hidden with the keyboard")
+        << Change([](ChangingControls& c) { c.button->SetVisible(false); })
+        << QStringList{"button hidden", "button keyboard given back"};
+    QTest::newRow("hidden and shown again") << Change([](ChangingControls& c) {
+        Flip(c.gauge);
+        Flip(c.gauge);
+    }) << QStringList{"gauge hidden", "gauge shown"};
+    // The keyboard went to the page shown before the page left was hidden.
+    QTest::newRow("a page shown") << Change([](ChangingControls& c) {
+        c.pages->SetActivePageIndex(1);
+    }) << QStringList{"second shown", "first hidden", "button hidden", "second page shown"};
+}
+
+// What the accessibility unit hears of: a control says what changed, and only that.
+void VclControls::controlsTellWhatChanged() {
+    QFETCH(Change, change);
+    QFETCH(QStringList, told);
+    ChangingControls controls;
+    controls.form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(controls.form.Widget()));
+    controls.button->Widget()->setFocus();
+    const ToldChanges heard;
+    change(controls);
+    QCOMPARE(heard.Of(controls.Names()), told);
 }
 
 void VclControls::movesStopAtTheControlUnderTheCursor() {
