@@ -442,7 +442,9 @@ QString ShortMessageHasItsWholeTitle(TGameDesktop& d) {
 
 QString CloseBoxEndsTheGame(TGameDesktop& d) {
     Tasklist(d, {"close", "Меню"});
-    if (!d.game.waitForFinished(5000)) return "still running";
+    // It may have ended while the task list answered.
+    if (d.game.state() != QProcess::NotRunning && !d.game.waitForFinished(5000))
+        return "still running";
     if (d.game.exitStatus() != QProcess::NormalExit || d.game.exitCode() != 0)
         return "status " + QString::number(d.game.exitCode());
     return {};
