@@ -1,6 +1,7 @@
 // The real program under each window manager players use, each on an X server of its own: what
 // its task list, Alt+Tab, stacking and close box make of the game's windows. One table of window
 // managers, one of checks; every check runs under every window manager.
+#include "Desktop.h"
 #include "GrimTest.h"
 #include "Helper.h"
 #include "WindowManagers.h"

@@ -6,24 +6,11 @@
 #include <QProcess>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
-#include <optional>
 
 struct TWindowManager;
 class TRunningWindowManager;
-
-// Whether the condition comes true within the time, asked every 50 ms with the events running.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
-// The next line a process prints, waiting up to `timeoutMs` for it; empty when none comes.
-QString ReadLine(QProcess& process, int timeoutMs = 5000);
-// Ends a process: asked first, killed when it does not go.
-void Stop(QProcess& process);
-// What a tool printed once it has ended well; nothing when it could not run or failed.
-std::optional<QString> ToolOutput(const QString& program, const QStringList& arguments,
-                                  QString* failure = nullptr);
 
 // An X server on a display of its own; DISPLAY and XAUTHORITY name it while this lives, so that
 // the X clients started meanwhile (tools, programs) are its.

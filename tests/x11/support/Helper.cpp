@@ -1,6 +1,6 @@
 #include "Helper.h"
 
-#include "Desktop.h"
+#include "Processes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

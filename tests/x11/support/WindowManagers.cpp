@@ -1,6 +1,6 @@
 #include "WindowManagers.h"
 
-#include "Desktop.h"
+#include "Processes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,10 @@
 // What the tests on a real X server share: real pointer and key input through the X server
 // (xdotool), what the window manager reads of a window (xprop), one of the players' window
-// managers (WindowManagers.h), screenshots, and running steps while a form is modal.
+// managers (WindowManagers.h), screenshots, and running steps while a form is modal. The helper
+// programs and the one poll are in Processes.h, a desktop of a test's own in Desktop.h.
 #pragma once
 
-#include "Desktop.h"
+#include "Processes.h"
 
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
