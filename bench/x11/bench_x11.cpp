@@ -1,6 +1,8 @@
 // Start-up, memory, idle, walking and fight cost of the game on a real X server, beside a bare Qt
-// program built with the same flags that shows the same windows and runs the same timers. Run it
-// inside an X session, e.g. under xvfb-run; see the README.
+// program built with the same flags that shows the same windows and runs the same timers, on an X
+// server of its own; see the README.
+#include "Desktop.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <ctime>
 #include <optional>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -82,7 +83,7 @@ void Start(QProcess& process, const TProgram& program) {
     process.start();
 }
 
-void Stop(QProcess& process) {
+void Kill(QProcess& process) {
     process.kill();
     process.waitForFinished();
 }
@@ -173,7 +174,7 @@ bool MeasureRun(TProgram& program, const TOptions& options, int round) {
     const auto start = StartMs(process, program);
     const auto opened = start ? AwaitLine(process, "opened") : std::nullopt;
     if (!opened) {
-        Stop(process);
+        Kill(process);
         return false;
     }
     const QHash<QString, QPoint> places = Places(*opened);
@@ -201,14 +202,14 @@ bool MeasureRun(TProgram& program, const TOptions& options, int round) {
     program.Add(kFight, round, CpuPercentDuring(pid, [&] {
                     Xdotool({"click", "--repeat", clicks, "--delay", "500", "1"});
                 }));
-    Stop(process);
+    Kill(process);
     return true;
 }
 
 bool MeasureStart(TProgram& program, int round) {
     QProcess process;
     const auto start = StartMs(process, program);
-    Stop(process);
+    Kill(process);
     if (start) program.Add(kStart, round, *start);
     return start.has_value();
 }
@@ -242,7 +243,7 @@ void PrintRow(const char* figure, const char* unit, const std::vector<std::vecto
 TOptions ParseOptions(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Start-up, memory, idle, walking and fight cost of the game "
-                                     "against a bare Qt program, on the X server of $DISPLAY.");
+                                     "against a bare Qt program, on an X server of its own.");
     parser.addHelpOption();
     const QCommandLineOption starts("starts", "Launches of each program timed to the first paint.",
                                     "n", "30");
@@ -263,15 +264,10 @@ TOptions ParseOptions(const QCoreApplication& application) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const TOptions options = ParseOptions(application);
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "No X display: run it under xvfb-run (see the README).\n");
-        return 1;
-    }
-    // A desktop's X server always has clients (the window manager, a panel). With none, Xvfb
-    // resets itself each time the last program leaves, and every launch would wait out the reset.
-    xcb_connection_t* desktop = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(desktop)) {
-        std::fprintf(stderr, "The X display %s does not answer.\n", qgetenv("DISPLAY").constData());
+    // 1024 x 768 and no window manager: the desktop of the figures in the README.
+    const TDesktop desktop(nullptr, {1024, 768});
+    if (!desktop.failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(desktop.failure));
         return 1;
     }
     const QString dir = QCoreApplication::applicationDirPath();
@@ -301,6 +297,5 @@ int main(int argc, char** argv) {
     row("idle, page \"Карта\"", "% of a core", kIdleMap, "<= 1.3x");
     row("walking, W held", "% of a core", kWalking, "<= 1.5x");
     row("fight, 2 clicks a second", "% of a core", kFight, "<= 1.5x");
-    xcb_disconnect(desktop);
     return 0;
 }

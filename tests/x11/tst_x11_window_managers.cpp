@@ -1,7 +1,9 @@
 // The real program under each window manager players use, each on an X server of its own: what
 // its task list, Alt+Tab, stacking and close box make of the game's windows. One table of window
 // managers, one of checks; every check runs under every window manager.
+#include "Desktop.h"
 #include "GrimTest.h"
+#include "Helper.h"
 #include "WindowManagers.h"
 #include "XSession.h"
 
@@ -10,7 +12,6 @@
 #include "game/Newgame.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <numeric>
@@ -21,20 +22,6 @@ namespace {
 // same descriptions with the same fonts as the program's.
 QPoint InWindow(QWidget* control) {
     return control->mapTo(control->window(), control->rect().center());
-}
-
-QString Tasklist(const QStringList& arguments) {
-    return RunXTool("/usr/bin/python3", QStringList{TASKLIST_SCRIPT} + arguments);
-}
-
-// The task list's view of one window: "listed"/"unlisted", "paged"/"unpaged",
-// "minimised"/"shown"; empty when it has no such window.
-QStringList TasklistEntry(const QString& title) {
-    for (const QString& line : Tasklist({"list"}).split('\n')) {
-        const QStringList fields = line.split('\t');
-        if (fields.size() == 4 && fields[0] == title) return fields.mid(1);
-    }
-    return {};
 }
 
 // The windows a property names ("WM_TRANSIENT_FOR", "_NET_CLIENT_LIST_STACKING"), in its order.
@@ -83,8 +70,6 @@ bool ShownAbove(WId upper, WId lower) {
 
 QString Hex(WId id) { return "0x" + QString::number(id, 16); }
 
-// An X server of its own with one window manager on it, and the game started there. The X tools
-// the test runs talk to that server while this lives.
 // How much ink a title bar holds, column by column.
 using TInk = QList<int>;
 
@@ -94,42 +79,29 @@ struct TScreen {
     QByteArray scale{};
 };
 
-class TDesktop {
+// A desktop of its own with one window manager on it, the game started there, and a task list
+// asked about it. The X tools the test runs talk to that desktop's server while this lives.
+class TGameDesktop {
 public:
-    explicit TDesktop(const TWindowManager& manager, const TScreen& screen = {});
-    ~TDesktop();
+    explicit TGameDesktop(const TWindowManager& manager, const TScreen& screen = {});
+    ~TGameDesktop() { Stop(game); }
 
     QString name;
-    // Why the window manager could not be started; empty once it manages the screen.
-    QString failure;
+    TDesktop desktop;
     QProcess game;
+    // Started at the first question, by the checks that have one.
+    std::unique_ptr<THelper> tasklist;
     WId menu = 0;
     WId dialog = 0;
     WId window = 0;
     WId hint = 0;
     // The letters of the title "Grimhollow" as the window manager draws it whole.
     TInk title;
-
-private:
-    QProcess server;
-    std::unique_ptr<TRunningWindowManager> manager;
-    QByteArray previousDisplay = qgetenv("DISPLAY");
 };
 
-TDesktop::TDesktop(const TWindowManager& wm, const TScreen& screen) : name(wm.name) {
-    // Without -noreset the server resets whenever its last client leaves, as the polls below do,
-    // and a window manager connecting meanwhile fails.
-    const QString size = QString("%1x%2x24").arg(screen.size.width()).arg(screen.size.height());
-    server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", size, "-nolisten", "tcp"});
-    const QString display = ReadLine(server);
-    if (display.isEmpty()) {
-        failure = "Xvfb did not start";
-        return;
-    }
-    qputenv("DISPLAY", ":" + display.toUtf8());
-    manager = std::make_unique<TRunningWindowManager>(wm);
-    failure = manager->failure;
-    if (!failure.isEmpty()) return;
+TGameDesktop::TGameDesktop(const TWindowManager& wm, const TScreen& screen)
+    : name(wm.name), desktop(&wm, screen.size) {
+    if (!desktop.failure.isEmpty()) return;
     QProcessEnvironment gameEnvironment = QProcessEnvironment::systemEnvironment();
     gameEnvironment.insert("QT_QPA_PLATFORM", "xcb");
     if (!screen.scale.isEmpty()) gameEnvironment.insert("QT_SCALE_FACTOR", screen.scale);
@@ -138,20 +110,30 @@ TDesktop::TDesktop(const TWindowManager& wm, const TScreen& screen) : name(wm.na
     game.start(GRIM_EXECUTABLE, {});
 }
 
-TDesktop::~TDesktop() {
-    Stop(game);
-    manager.reset();
-    Stop(server);
-    qputenv("DISPLAY", previousDisplay);
+// What the desktop's task list answers, one line per window for "list".
+QString Tasklist(TGameDesktop& d, const QStringList& question) {
+    if (!d.tasklist)
+        d.tasklist = std::make_unique<THelper>(QStringList{"/usr/bin/python3", TASKLIST_SCRIPT});
+    return d.tasklist->AskOrFail(question).join('\n');
+}
+
+// The task list's view of one window: "listed"/"unlisted", "paged"/"unpaged",
+// "minimised"/"shown"; empty when it has no such window.
+QStringList TasklistEntry(TGameDesktop& d, const QString& title) {
+    for (const QString& line : Tasklist(d, {"list"}).split('\n')) {
+        const QStringList fields = line.split('\t');
+        if (fields.size() == 4 && fields[0] == title) return fields.mid(1);
+    }
+    return {};
 }
 
 void ClickIn(WId window, QWidget* control) { XClickAt(XClientOrigin(window) + InWindow(control)); }
 
 // Each check takes the game a step further and says what went wrong, or nothing; "n/a: ..." where
 // the window manager offers no such thing.
-using TCheck = std::pair<const char*, std::function<QString(TDesktop&)>>;
+using TCheck = std::pair<const char*, std::function<QString(TGameDesktop&)>>;
 
-QString MenuHasTitleAndCloseBox(TDesktop& d) {
+QString MenuHasTitleAndCloseBox(TGameDesktop& d) {
     d.menu = XWaitForWindow("Меню", 10000);
     if (!d.menu) return "no window titled \"Меню\"";
     // The window manager frames it a moment after mapping it.
@@ -168,11 +150,11 @@ QString MenuHasTitleAndCloseBox(TDesktop& d) {
 
 // Asked once the game window is open too: libwnck reads nothing until the window manager's two
 // lists of windows agree, and xfwm4 publishes its stacking list only when it first restacks.
-QString MenuIsListed(TDesktop&) {
-    WaitFor([&] { return !TasklistEntry("Меню").isEmpty(); }, 3000);
-    const QStringList entry = TasklistEntry("Меню");
+QString MenuIsListed(TGameDesktop& d) {
+    WaitFor([&] { return !TasklistEntry(d, "Меню").isEmpty(); }, 3000);
+    const QStringList entry = TasklistEntry(d, "Меню");
     if (entry.value(0) != "listed")
-        return "the task list has: " + Tasklist({"list"}).replace(QChar('\n'), "; ");
+        return "the task list has: " + Tasklist(d, {"list"}).replace(QChar('\n'), "; ");
     return {};
 }
 
@@ -270,7 +252,7 @@ bool Holds(const QImage& bar, const TInk& title) {
 
 // "Загрузить" answers in a box kept above the menu, with its whole title, which a close request
 // closes. It asks for a close box only; openbox and kwin add minimise all the same.
-QString MessageBoxBelongsToTheMenu(TDesktop& d) {
+QString MessageBoxBelongsToTheMenu(TGameDesktop& d) {
     d.title = WholeTitle("Grimhollow");
     const TInk& title = d.title;
     ClickIn(d.menu, MenuForm->Button2->Widget());
@@ -285,13 +267,13 @@ QString MessageBoxBelongsToTheMenu(TDesktop& d) {
         failure += " no title drawn in a wide window";
     else if (!Holds(bar, title))
         failure += QString(" the title is cut in %1 pixels").arg(bar.width());
-    Tasklist({"close", "Grimhollow"});
+    Tasklist(d, {"close", "Grimhollow"});
     if (!WaitFor([] { return XFindWindows("Grimhollow").isEmpty(); }, 3000))
         failure += " a close request left it open";
     return failure;
 }
 
-QString DialogIsModalAboveTheMenu(TDesktop& d) {
+QString DialogIsModalAboveTheMenu(TGameDesktop& d) {
     ClickIn(d.menu, MenuForm->Button1->Widget());
     d.dialog = XWaitForWindow("Создание персонажа");
     if (!d.dialog) return "the dialog did not open";
@@ -308,7 +290,7 @@ QString DialogIsModalAboveTheMenu(TDesktop& d) {
     return {};
 }
 
-QString GameWindowTakesTheKeyboard(TDesktop& d) {
+QString GameWindowTakesTheKeyboard(TGameDesktop& d) {
     ClickIn(d.dialog, NGForm->RadioButton1->Widget());
     ClickIn(d.dialog, NGForm->Button1->Widget());
     d.window = XWaitForWindow("Grimhollow");
@@ -320,12 +302,12 @@ QString GameWindowTakesTheKeyboard(TDesktop& d) {
     return {};
 }
 
-QString MenuStaysBelowTheGameWindow(TDesktop& d) {
+QString MenuStaysBelowTheGameWindow(TGameDesktop& d) {
     return Above(d.window, d.menu) ? QString() : "the menu covers the game window";
 }
 
 // The pointer rests on "Идти работать" of the town page, shown first.
-QString HintOpens(TDesktop& d, QPoint restAt) {
+QString HintOpens(TGameDesktop& d, QPoint restAt) {
     const QPoint button = XClientOrigin(d.window) + InWindow(Game->Button3->Widget());
     XMoveToScreen(button);
     XMoveToScreen(restAt);
@@ -342,14 +324,14 @@ QString HintOpens(TDesktop& d, QPoint restAt) {
     return {};
 }
 
-QString CloseHint(TDesktop& d) {
+QString CloseHint(TGameDesktop& d) {
     XClickAt(XClientOrigin(d.hint) + QPoint(4, 4));
     if (!WaitFor([] { return XFindWindows("hint").isEmpty(); }, 3000))
         return "a click left it open";
     return {};
 }
 
-QString HintIsAFramelessPopupOnTop(TDesktop& d) {
+QString HintIsAFramelessPopupOnTop(TGameDesktop& d) {
     QString failure =
         HintOpens(d, XClientOrigin(d.window) + InWindow(Game->Button3->Widget()) + QPoint(1, 0));
     if (!failure.isEmpty()) return failure;
@@ -365,20 +347,20 @@ QString HintIsAFramelessPopupOnTop(TDesktop& d) {
         failure = "not on top";
     else if (focus != d.hint)
         failure = "the keyboard is with " + Hex(focus);
-    else if (const QStringList entry = TasklistEntry("hint");
+    else if (const QStringList entry = TasklistEntry(d, "hint");
              !entry.isEmpty() && (entry.value(0) != "unlisted" || entry.value(1) != "unpaged"))
         failure = "task list and pager: " + entry.join(' ');
     const QString closing = CloseHint(d);
     return failure.isEmpty() ? closing : failure;
 }
 
-QString HintAtTheScreensEdge(TDesktop& d) {
+QString HintAtTheScreensEdge(TGameDesktop& d) {
     const QString failure = HintOpens(d, QPoint(1024 - 12, 500));
     const QString closing = d.hint ? CloseHint(d) : QString();
     return failure.isEmpty() ? closing : failure;
 }
 
-QString AltTabReachesTheMenu(TDesktop& d) {
+QString AltTabReachesTheMenu(TGameDesktop& d) {
     if (!WaitFor([&] { return ActiveWindow() == d.window; }, 2000))
         return "the game window is not active: " + Hex(ActiveWindow());
     // The closed hint's hand-back of the keyboard may still be on its way to the window manager.
@@ -398,7 +380,7 @@ QString AltTabReachesTheMenu(TDesktop& d) {
 
 // Another program's window, once active, covers every window of the game, and the menu's task
 // button brings the menu back over it.
-QString OtherProgramCoversTheGame(TDesktop& d) {
+QString OtherProgramCoversTheGame(TGameDesktop& d) {
     QProcess other;
     other.start("xmessage", {"-geometry", "1000x740+0+0", "another program"});
     const WId window = XWaitForWindow("xmessage");
@@ -406,12 +388,12 @@ QString OtherProgramCoversTheGame(TDesktop& d) {
     if (!window)
         failure = "xmessage did not open";
     else {
-        Tasklist({"activate", "xmessage"});
+        Tasklist(d, {"activate", "xmessage"});
         if (!WaitFor([&] { return ActiveWindow() == window; }, 3000))
             failure = "xmessage was not activated";
         else if (!ShownAbove(window, d.menu) || !ShownAbove(window, d.window))
             failure = "a window of the game stays above it";
-        Tasklist({"activate", "Меню"});
+        Tasklist(d, {"activate", "Меню"});
         if (!WaitFor([&] { return ActiveWindow() == d.menu; }, 3000) || !ShownAbove(d.menu, window))
             failure += " the menu's task button does not bring it back";
     }
@@ -420,20 +402,20 @@ QString OtherProgramCoversTheGame(TDesktop& d) {
     return failure;
 }
 
-QString MinimisedMenuComesBack(TDesktop& d) {
+QString MinimisedMenuComesBack(TGameDesktop& d) {
     const QString allowed = XProperty(d.menu, "_NET_WM_ALLOWED_ACTIONS");
     if (!allowed.contains("_NET_WM_ACTION_MINIMIZE")) return "n/a: no minimise";
-    Tasklist({"minimise", "Меню"});
-    if (!WaitFor([] { return TasklistEntry("Меню").value(2) == "minimised"; }, 3000))
+    Tasklist(d, {"minimise", "Меню"});
+    if (!WaitFor([&] { return TasklistEntry(d, "Меню").value(2) == "minimised"; }, 3000))
         return "not minimised";
-    if (TasklistEntry("Меню").value(0) != "listed") return "minimised out of the task list";
-    Tasklist({"activate", "Меню"});
+    if (TasklistEntry(d, "Меню").value(0) != "listed") return "minimised out of the task list";
+    Tasklist(d, {"activate", "Меню"});
     if (!WaitFor([&] { return ActiveWindow() == d.menu; }, 3000)) return "not brought back";
     return {};
 }
 
 // "Идти работать" answers "Крути мышкой" in a box as narrow as Qt would make it for the text.
-QString ShortMessageHasItsWholeTitle(TDesktop& d) {
+QString ShortMessageHasItsWholeTitle(TGameDesktop& d) {
     if (d.title.isEmpty()) return "no title drawn in a wide window";
     RunXTool("xdotool", {"windowactivate", QString::number(d.window)});
     ClickIn(d.window, Game->Button3->Widget());
@@ -459,9 +441,11 @@ QString ShortMessageHasItsWholeTitle(TDesktop& d) {
     return {};
 }
 
-QString CloseBoxEndsTheGame(TDesktop& d) {
-    Tasklist({"close", "Меню"});
-    if (!d.game.waitForFinished(5000)) return "still running";
+QString CloseBoxEndsTheGame(TGameDesktop& d) {
+    Tasklist(d, {"close", "Меню"});
+    // It may have ended while the task list answered.
+    if (d.game.state() != QProcess::NotRunning && !d.game.waitForFinished(5000))
+        return "still running";
     if (d.game.exitStatus() != QProcess::NormalExit || d.game.exitCode() != 0)
         return "status " + QString::number(d.game.exitCode());
     return {};
@@ -487,7 +471,7 @@ const TCheck checks[] = {
 // copy of the forms is at scale 1; the game's windows are at the screen's scale.
 class TScreenCheck {
 public:
-    TScreenCheck(TDesktop& d, QString screen, double scale)
+    TScreenCheck(TGameDesktop& d, QString screen, double scale)
         : d(d), screen(std::move(screen)), scale(scale) {}
 
     QString Run() {
@@ -549,7 +533,7 @@ private:
             .arg(rest.y());
     }
 
-    TDesktop& d;
+    TGameDesktop& d;
     QString screen;
     double scale;
 };
@@ -581,10 +565,10 @@ void X11WindowManagers::everyCheckUnderEach_data() {
 
 void X11WindowManagers::everyCheckUnderEach() {
     QFETCH(int, index);
-    TDesktop desktop(windowManagers[index]);
-    if (!desktop.failure.isEmpty()) {
-        matrix << "| " + desktop.name + " | skipped: " + desktop.failure + " |";
-        QSKIP(qPrintable(desktop.failure));
+    TGameDesktop desktop(windowManagers[index]);
+    if (!desktop.desktop.failure.isEmpty()) {
+        matrix << "| " + desktop.name + " | skipped: " + desktop.desktop.failure + " |";
+        QSKIP(qPrintable(desktop.desktop.failure));
     }
     QStringList failures;
     QStringList row{desktop.name};
@@ -616,16 +600,16 @@ void X11WindowManagers::shortAndScaledScreensUnderEach() {
     QFETCH(QSize, size);
     QFETCH(double, scale);
     const QByteArray factor = scale == 1.0 ? QByteArray() : QByteArray::number(scale);
-    TDesktop desktop(windowManagers[index], {size, factor});
+    TGameDesktop desktop(windowManagers[index], {size, factor});
     const QString screen = QString("%1x%2_x%3").arg(size.width()).arg(size.height()).arg(scale);
     const QString row = QString("| %1 | %2 x %3 | %4 | ")
                             .arg(desktop.name)
                             .arg(size.width())
                             .arg(size.height())
                             .arg(scale);
-    if (!desktop.failure.isEmpty()) {
-        screens << row + "skipped: " + desktop.failure + " |";
-        QSKIP(qPrintable(desktop.failure));
+    if (!desktop.desktop.failure.isEmpty()) {
+        screens << row + "skipped: " + desktop.desktop.failure + " |";
+        QSKIP(qPrintable(desktop.desktop.failure));
     }
     const QString failure = TScreenCheck(desktop, screen, scale).Run();
     screens << row + (failure.isEmpty() ? "yes" : "**NO**:" + failure) + " |";

@@ -1,17 +1,22 @@
 #!/usr/bin/python3
 """What a screen reader learns of a program over AT-SPI, through the same client library.
 
-    reader.py enable
+Lives as long as its input, as a screen reader lives beside the programs it reads: each line of
+its input is a question, a JSON array, answered with a line of JSON, {"answer": [lines]} or
+{"error": why}; what it hears while it listens comes as lines {"heard": line} in between.
+
+    ["enable"]
         switches accessibility on, as a screen reader does when it starts
-    reader.py tree APP [WINDOW]
-        waits for the program APP on the bus and prints its tree (or that of its window WINDOW)
-        of the objects shown,
-        one object a line: depth, role, name (its line breaks as \n), "description", [states],
-        (labelled by ...) and {actions}
-    reader.py events APP SECONDS
-        prints, one a line, the objects of APP that the events a screen reader speaks on came from
-        ("ready" once listening), for SECONDS
+    ["tree", APP] or ["tree", APP, WINDOW]
+        waits for the program APP on the bus and answers its tree (or that of its window WINDOW)
+        of the objects shown, one object a line: depth, role, name (its line breaks as \\n),
+        "description", [states], (labelled by ...) and {actions}
+    ["listen", APP]
+        from now on tells the objects of APP that the events a screen reader speaks on came from;
+        answers "ready" once listening
 """
+import json
+import os
 import sys
 import time
 
@@ -32,12 +37,21 @@ TOLD_STATES = {
 }
 
 
-def enable():
+class Unanswerable(Exception):
+    pass
+
+
+def say(message):
+    print(json.dumps(message), flush=True)
+
+
+def enable(reply):
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
                   GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
                                          GLib.Variant("b", True))),
                   None, Gio.DBusCallFlags.NONE, 5000, None)
+    reply([])
 
 
 def find_app(name, timeout=15):
@@ -48,7 +62,7 @@ def find_app(name, timeout=15):
             if app is not None and app.name == name:
                 return app
         time.sleep(0.2)
-    sys.exit("no program named %s on the accessibility bus" % name)
+    raise Unanswerable("no program named %s on the accessibility bus" % name)
 
 
 def describe(obj):
@@ -75,27 +89,28 @@ def describe(obj):
     return line
 
 
-def print_tree(obj, depth=0):
-    print("  " * depth + describe(obj), flush=True)
+def tree_lines(obj, depth=0):
+    lines = ["  " * depth + describe(obj)]
     for child in obj:
         # A screen reader offers only what is on the screen.
         if child is not None and child.getState().contains(pyatspi.STATE_SHOWING):
-            print_tree(child, depth + 1)
+            lines += tree_lines(child, depth + 1)
+    return lines
 
 
-def tree(app_name, window=None):
+def tree(reply, app_name, window=None):
     app = find_app(app_name)
     if window is None:
-        print_tree(app)
+        reply(tree_lines(app))
         return
     for child in app:
         if child is not None and child.name == window:
-            print_tree(child)
+            reply(tree_lines(child))
             return
-    sys.exit("no window named %s in %s" % (window, app_name))
+    raise Unanswerable("no window named %s in %s" % (window, app_name))
 
 
-def events(app_name, seconds):
+def listen(reply, app_name):
     find_app(app_name)
 
     def heard(event):
@@ -103,25 +118,48 @@ def events(app_name, seconds):
         try:
             if source.getApplication().name != app_name:
                 return
-            print("%s: %s" % (event.type, describe(source)), flush=True)
+            say({"heard": "%s: %s" % (event.type, describe(source))})
         except Exception:  # the object may be gone already
             pass
 
     kinds = ["object:state-changed:showing", "window:activate", "focus:",
              "object:state-changed:focused"]
     pyatspi.Registry.registerEventListener(heard, *kinds)
-    GLib.timeout_add(300, lambda: print("ready", flush=True) and False)
-    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() and False)
-    pyatspi.Registry.start()
+    GLib.timeout_add(300, lambda: reply(["ready"]) and False)
+
+
+COMMANDS = {"enable": enable, "tree": tree, "listen": listen}
+
+
+def answer(line):
+    question = json.loads(line)
+    try:
+        COMMANDS[question[0]](lambda lines: say({"answer": lines}), *question[1:])
+    except (Unanswerable, KeyError, TypeError) as failure:
+        say({"error": str(failure)})
+
+
+def serve():
+    # A loop of our own, not pyatspi's: under its loop the client library answers from a cache of
+    # what it heard, and the trees would be its memory rather than the program as it is now.
+    loop = GLib.MainLoop()
+    pending = b""
+
+    def readable(fd, _condition):
+        nonlocal pending
+        data = os.read(fd, 65536)
+        if not data:
+            loop.quit()
+            return False
+        pending += data
+        while b"\n" in pending:
+            line, pending = pending.split(b"\n", 1)
+            answer(line)
+        return True
+
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, readable)
+    loop.run()
 
 
 if __name__ == "__main__":
-    command = sys.argv[1]
-    if command == "enable":
-        enable()
-    elif command == "tree":
-        tree(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
-    elif command == "events":
-        events(sys.argv[2], float(sys.argv[3]))
-    else:
-        sys.exit(__doc__)
+    serve()

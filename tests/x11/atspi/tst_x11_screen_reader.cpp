@@ -1,6 +1,8 @@
 // The game as a screen reader reads it: over the accessibility bus, through the screen readers'
-// own client library (reader.py), with accessibility switched on only after the game started.
+// own client library (reader.py, beside the test all the while, as a screen reader lives beside
+// the programs it reads), with accessibility switched on only after the game started.
 #include "GrimTest.h"
+#include "Helper.h"
 #include "XSession.h"
 
 #include "game/Help.h"
@@ -16,47 +18,16 @@
 
 namespace {
 
-// A client of the bus, run beside the test while the test's event loop answers it.
-class Reader {
-public:
-    explicit Reader(const QStringList& arguments) {
-        process.start("/usr/bin/python3", QStringList{GRIM_SCREEN_READER} + arguments);
-    }
-    ~Reader() {
-        process.kill();
-        process.waitForFinished();
-    }
-    // Waits, serving the bus, until the client has ended or printed `line`.
-    bool WaitFor(const QString& line = QString(), int timeoutMs = 30000) {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            output += QString::fromUtf8(process.readAllStandardOutput());
-            if (!line.isEmpty() && Lines().contains(line)) return true;
-            if (process.state() == QProcess::NotRunning) break;
-            QTest::qWait(20);
-        }
-        output += QString::fromUtf8(process.readAllStandardOutput());
-        return line.isEmpty() ? process.state() == QProcess::NotRunning && process.exitCode() == 0
-                              : Lines().contains(line);
-    }
-    QStringList Lines() const { return output.split('\n', Qt::SkipEmptyParts); }
-    QString Errors() { return QString::fromUtf8(process.readAllStandardError()); }
-
-private:
-    QProcess process;
-    QString output;
-};
-
 QString AppName() { return QCoreApplication::applicationName(); }
 
 // The tree of one window, as read; also written beside the screenshots.
-QStringList ReadWindow(const QString& name, const QString& file) {
-    Reader reader({"tree", AppName(), name});
-    if (!reader.WaitFor()) qWarning("%s", qPrintable(reader.Errors()));
+QStringList ReadWindow(THelper& reader, const QString& name, const QString& file) {
+    const QStringList lines = reader.Ask({"tree", AppName(), name}).value_or(QStringList());
+    if (lines.isEmpty()) qWarning("%s", qPrintable(reader.error));
     QDir().mkpath(GRIM_SCREENSHOT_DIR);
     QFile out(QString(GRIM_SCREENSHOT_DIR) + "/" + file + ".txt");
-    if (out.open(QIODevice::WriteOnly)) out.write(reader.Lines().join('\n').toUtf8() + '\n');
-    return reader.Lines();
+    if (out.open(QIODevice::WriteOnly)) out.write(lines.join('\n').toUtf8() + '\n');
+    return lines;
 }
 
 // The first line naming the object, without its indentation.
@@ -72,7 +43,7 @@ class ScreenReader : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase() { delete windowManager; }
+    void cleanupTestCase();
 
     void gameAppearsWhenSwitchedOnAfterItStarted();
     void windowRoles_data();
@@ -84,6 +55,7 @@ private slots:
 
 private:
     WindowManager* windowManager = nullptr;
+    THelper* reader = nullptr;
     QStringList infoTree;
 };
 
@@ -91,15 +63,20 @@ void ScreenReader::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     windowManager = new WindowManager();
     BuildFormsWithMenuAside();
+    reader = new THelper({"/usr/bin/python3", GRIM_SCREEN_READER});
+}
+
+void ScreenReader::cleanupTestCase() {
+    delete reader;
+    delete windowManager;
 }
 
 // As when a screen reader starts after the game.
 void ScreenReader::gameAppearsWhenSwitchedOnAfterItStarted() {
-    Reader enable({"enable"});
-    QVERIFY2(enable.WaitFor(), qPrintable(enable.Errors()));
-    Reader tree({"tree", AppName()});
-    QVERIFY2(tree.WaitFor(), qPrintable(tree.Errors()));
-    QCOMPARE(LineOf(tree.Lines(), "frame 'Меню'"), QString("frame 'Меню'"));
+    QVERIFY2(reader->Ask({"enable"}), qPrintable(reader->error));
+    const std::optional<QStringList> tree = reader->Ask({"tree", AppName()});
+    QVERIFY2(tree, qPrintable(reader->error));
+    QCOMPARE(LineOf(*tree, "frame 'Меню'"), QString("frame 'Меню'"));
 }
 
 void ScreenReader::windowRoles_data() {
@@ -125,7 +102,7 @@ void ScreenReader::windowRoles() {
     QString read;
     if (open.isEmpty() || open == "show") {
         if (open == "show") Game->Show();
-        read = ReadWindow(title, "atspi_window").value(0);
+        read = ReadWindow(*reader, title, "atspi_window").value(0);
         if (open == "show") Game->Close();
     } else {
         const std::map<QString, std::pair<TButton*, TForm*>> dialogs{
@@ -135,7 +112,7 @@ void ScreenReader::windowRoles() {
         const auto& [button, form] = dialogs.at(open);
         bool done = false;
         const WhenModal whileModal(form->Widget(), [&, form = form](QWidget*) {
-            read = ReadWindow(title, "atspi_window").value(0);
+            read = ReadWindow(*reader, title, "atspi_window").value(0);
             done = true;
             form->Close();
         });
@@ -194,7 +171,7 @@ void ScreenReader::infoPage() {
         XClick(tabs, tabs->tabRect(1).center());
         QTRY_COMPARE(QApplication::focusWidget(), Game->TabSheet2->Widget());
         QTRY_COMPARE(Game->Label65->Caption(), QString("250"));
-        infoTree = ReadWindow("Grimhollow", "atspi_info_page");
+        infoTree = ReadWindow(*reader, "Grimhollow", "atspi_info_page");
         Game->Regenerate->SetEnabled(true);
     }
     QString line = LineOf(infoTree, object + ' ');
@@ -213,8 +190,8 @@ void ScreenReader::hintIsReadWhenItOpens() {
     Game->PageControl1->SetActivePageIndex(1);
     Game->Show();
     QVERIFY(QTest::qWaitForWindowActive(Game->Widget()));
-    Reader events({"events", AppName(), "20"});
-    QVERIFY2(events.WaitFor("ready"), qPrintable(events.Errors()));
+    QCOMPARE(reader->Ask({"listen", AppName()}).value_or(QStringList{reader->error}),
+             QStringList{"ready"});
     XMoveTo(Game->Label1->Widget(), QPoint(5, 5));
     XMoveTo(Game->Label1->Widget(), QPoint(6, 5));
     QTRY_VERIFY(!hintLines[0].isEmpty());
@@ -223,11 +200,11 @@ void ScreenReader::hintIsReadWhenItOpens() {
         if (!line.isEmpty()) lines << line;
     QTRY_VERIFY_WITH_TIMEOUT(hint->Showing(), 3000);
     const QString toolTip = "tool tip '" + lines.join("\\n") + "'";
-    QVERIFY2(events.WaitFor("window:activate: " + toolTip, 10000) ||
-                 events.Lines().contains("object:state-changed:showing: " + toolTip),
-             qPrintable(events.Lines().join(" | ")));
-    qInfo("heard: %s", qPrintable(events.Lines().join(" | ")));
-    const QStringList tree = ReadWindow(lines.join('\n'), "atspi_hint");
+    QVERIFY2(reader->Hears("window:activate: " + toolTip, 10000) ||
+                 reader->heard.contains("object:state-changed:showing: " + toolTip),
+             qPrintable(reader->heard.join(" | ")));
+    qInfo("heard: %s", qPrintable(reader->heard.join(" | ")));
+    const QStringList tree = ReadWindow(*reader, lines.join('\n'), "atspi_hint");
     QCOMPARE(tree.value(0), toolTip);
     XClick(hint->Label1->Widget());
     QTRY_VERIFY(!hint->Showing());

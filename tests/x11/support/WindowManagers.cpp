@@ -1,11 +1,10 @@
 #include "WindowManagers.h"
 
-#include "XSession.h"
+#include "Processes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
 
 const QList<TWindowManager> windowManagers = {
     {"openbox", {"openbox"}},
@@ -54,7 +53,9 @@ TRunningWindowManager::TRunningWindowManager(const TWindowManager& wm) {
     const bool managing = WaitFor(
         [&] {
             return manager.state() == QProcess::Running &&
-                   RunXTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+                   ToolOutput("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                       .value_or(QString())
+                       .contains("window id");
         },
         15000);
     if (!managing)

@@ -8,46 +8,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 
 QString RunXTool(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit ||
-        tool.exitCode() != 0) {
-        const QString failure = program + ' ' + arguments.join(' ') + ": " + tool.errorString() +
-                                ' ' + QString::fromUtf8(tool.readAllStandardError());
-        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-    }
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
-QString ReadLine(QProcess& process) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!process.canReadLine() && waited.elapsed() < 5000)
-        process.waitForReadyRead(100);
-    return QString::fromUtf8(process.readLine()).trimmed();
-}
-
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > timeoutMs) return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(1000);
-    }
+    QString failure;
+    const std::optional<QString> output = ToolOutput(program, arguments, &failure);
+    if (!output) QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    return output.value_or(QString());
 }
 
 namespace {
@@ -120,14 +87,15 @@ QList<WId> XFindWindows(const QString& title) {
 }
 
 WId XWaitForWindow(const QString& title, int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        const QList<WId> windows = XFindWindows(title);
-        if (!windows.isEmpty()) return windows.first();
-        QTest::qWait(50);
-    } while (waited.elapsed() < timeoutMs);
-    return 0;
+    WId found = 0;
+    WaitFor(
+        [&] {
+            const QList<WId> windows = XFindWindows(title);
+            found = windows.value(0);
+            return found != 0;
+        },
+        timeoutMs);
+    return found;
 }
 
 WindowManager::WindowManager() {

@@ -1,7 +1,10 @@
 // What the tests on a real X server share: real pointer and key input through the X server
 // (xdotool), what the window manager reads of a window (xprop), one of the players' window
-// managers (WindowManagers.h), screenshots, and running steps while a form is modal.
+// managers (WindowManagers.h), screenshots, and running steps while a form is modal. The helper
+// programs and the one poll are in Processes.h, a desktop of a test's own in Desktop.h.
 #pragma once
+
+#include "Processes.h"
 
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
@@ -18,12 +21,6 @@ constexpr int kWindowManagerAnswers = 15000;
 
 // Runs an X tool to its end and returns what it printed; a tool that fails fails the test.
 QString RunXTool(const QString& program, const QStringList& arguments);
-// The next line a process prints, waiting up to 5 s for it; empty when none comes.
-QString ReadLine(QProcess& process);
-// Whether the condition comes true within the time, asked every 50 ms with the events running.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
-// Ends a process: asked first, killed when it does not go.
-void Stop(QProcess& process);
 
 // The pointer, moved and clicked by the X server as a person would; `at` is in the widget's own
 // coordinates, its centre when left out.
