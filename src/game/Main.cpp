@@ -41,6 +41,11 @@ void CreateForms() {
     Application->CreateForm(Img);
 }
 
+void ReportWaylandLimitation() {
+    if (QGuiApplication::platformName().startsWith("wayland"))
+        std::fprintf(stderr, "%s\n", WaylandLimitationMessage().toUtf8().constData());
+}
+
 bool ReportSpriteFailure() {
     if (spriteLoadFailure.isEmpty()) return false;
     std::fprintf(stderr, "%s\n", spriteLoadFailure.toUtf8().constData());
@@ -70,11 +75,10 @@ void RunGame() {
 
 int GameMain(int argc, char** argv, std::chrono::milliseconds displayAnswerLimit) {
     InitResources();
-    if (!PrepareWindowSystem(argc, argv, {NoDisplayMessage, WaylandLimitationMessage()},
-                             displayAnswerLimit))
-        return 1;
+    if (!PrepareWindowSystem(argc, argv, NoDisplayMessage, displayAnswerLimit)) return 1;
     Randomize();
     TApplication application(argc, argv);
+    ReportWaylandLimitation();
     application.SetTitle("Grimhollow");
     application.setWindowIcon(GameIcon());
     // Names the desktop entry, whose icon Wayland compositors show.

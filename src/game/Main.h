@@ -48,6 +48,8 @@ void RunGame();
 QString NoDisplayMessage(const QList<TPlatformFailure>& failures);
 // The line on stderr once the game runs on Wayland itself, where no hint opens at the cursor.
 QString WaylandLimitationMessage();
+// Writes it there, once the application has connected, when it runs on Wayland.
+void ReportWaylandLimitation();
 // The whole program: the display check (with its limit for an answer), seed, windows, event loop;
 // 1 when no display can be reached or the sprites failed.
 int GameMain(int argc, char** argv,

@@ -9,8 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cstdio>
-
 TApplication* Application = nullptr;
 
 namespace {
@@ -309,9 +307,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     installEventFilter(this);
     SetExceptionReporter([this](const QString& message) { ShowException(message); });
     ReleaseDisplayCheck();
-    const QString limitation = WaylandLimitation();
-    if (platformName().startsWith("wayland") && !limitation.isEmpty())
-        std::fprintf(stderr, "%s\n", limitation.toUtf8().constData());
 }
 
 TApplication::~TApplication() { SetExceptionReporter({}); }

@@ -111,13 +111,8 @@ struct TWindowSystemChoice {
     QList<TPlatformFailure> failures;
 };
 
-// What the display check tells the player, in the game's words.
-struct TDisplayWords {
-    // The one line on stderr when no display can be reached.
-    std::function<QString(const QList<TPlatformFailure>& failures)> noDisplay;
-    // The line on stderr once the application runs on Wayland.
-    QString waylandLimitation;
-};
+// The one line on stderr when no display can be reached, in the program's words.
+using TNoDisplayWords = std::function<QString(const QList<TPlatformFailure>& failures)>;
 
 // How long a display server, or a platform tried in a child process, may take to answer: plenty
 // for a local or a remote server; a stuck one would otherwise hold the start for ever.
@@ -130,14 +125,9 @@ TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringLis
                                        std::chrono::milliseconds answerLimit);
 
 // Applies the choice to this process. False, after the words' one line on stderr, when no
-// display can be reached: Qt would abort there with a message about its plugins. The words'
-// Wayland line is kept for WaylandLimitation.
-bool PrepareWindowSystem(int argc, char** argv, const TDisplayWords& words,
+// display can be reached: Qt would abort there with a message about its plugins.
+bool PrepareWindowSystem(int argc, char** argv, const TNoDisplayWords& words,
                          std::chrono::milliseconds answerLimit);
 
 // Once the application object has connected to the display itself.
 void ReleaseDisplayCheck();
-
-// What stderr gets once the application runs on Wayland; empty where the program was not
-// prepared with words for it.
-QString WaylandLimitation();

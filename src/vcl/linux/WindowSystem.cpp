@@ -56,9 +56,6 @@ QList<QByteArray> NamedPlatforms(const TEnvironment& env, const QStringList& arg
     return named.split(';');
 }
 
-// The game's words for a Wayland session, given to PrepareWindowSystem.
-QString waylandLimitation;
-
 } // namespace
 
 TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringList& arguments,
@@ -76,7 +73,7 @@ TWindowSystemChoice ChooseWindowSystem(const TEnvironment& env, const QStringLis
     return {{}, failures};
 }
 
-bool PrepareWindowSystem(int argc, char** argv, const TDisplayWords& words,
+bool PrepareWindowSystem(int argc, char** argv, const TNoDisplayWords& words,
                          std::chrono::milliseconds answerLimit) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -84,12 +81,9 @@ bool PrepareWindowSystem(int argc, char** argv, const TDisplayWords& words,
     const TWindowSystemChoice choice =
         ChooseWindowSystem([](const char* name) { return qgetenv(name); }, arguments, answerLimit);
     if (!choice.failures.isEmpty()) {
-        std::fprintf(stderr, "%s\n", words.noDisplay(choice.failures).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", words(choice.failures).toUtf8().constData());
         return false;
     }
     if (!choice.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", choice.platform);
-    waylandLimitation = words.waylandLimitation;
     return true;
 }
-
-QString WaylandLimitation() { return waylandLimitation; }

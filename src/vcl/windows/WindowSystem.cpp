@@ -8,11 +8,8 @@ TWindowSystemChoice ChooseWindowSystem(const TEnvironment&, const QStringList&,
     return {};
 }
 
-bool PrepareWindowSystem(int, char**, const TDisplayWords&, std::chrono::milliseconds) {
+bool PrepareWindowSystem(int, char**, const TNoDisplayWords&, std::chrono::milliseconds) {
     return true;
 }
 
 void ReleaseDisplayCheck() {}
-
-// Qt has no Wayland platform on Windows.
-QString WaylandLimitation() { return QString(); }
