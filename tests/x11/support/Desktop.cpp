@@ -14,6 +14,13 @@ QString NewCookie() {
     return QString::fromLatin1(bytes.toHex());
 }
 
+void Restore(const char* name, const QByteArray& value) {
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
 } // namespace
 
 TXServer::TXServer(QSize screen) {
@@ -46,17 +53,6 @@ TXServer::TXServer(QSize screen) {
     qputenv("DISPLAY", display.toUtf8());
     qputenv("XAUTHORITY", clientAuthority.toUtf8());
 }
-
-namespace {
-
-void Restore(const char* name, const QByteArray& value) {
-    if (value.isNull())
-        qunsetenv(name);
-    else
-        qputenv(name, value);
-}
-
-} // namespace
 
 TXServer::~TXServer() {
     Stop(server);
