@@ -414,29 +414,34 @@ QString MinimisedMenuComesBack(TGameDesktop& d) {
     return {};
 }
 
+// Under load a window manager may activate a window only after the input meant for it has gone
+// elsewhere: the window is activated and given the input again, a few times, until it is done.
+bool RepeatedUntil(const std::function<bool()>& done, int waitMs, WId window,
+                   const std::function<void()>& input) {
+    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        RunXTool("xdotool", {"windowactivate", QString::number(window)});
+        WaitFor([&] { return ActiveWindow() == window; }, 3000);
+        input();
+        WaitFor(done, waitMs);
+    }
+    return done();
+}
+
 // "Идти работать" answers "Крути мышкой" in a box as narrow as Qt would make it for the text.
 QString ShortMessageHasItsWholeTitle(TGameDesktop& d) {
     if (d.title.isEmpty()) return "no title drawn in a wide window";
-    RunXTool("xdotool", {"windowactivate", QString::number(d.window)});
-    ClickIn(d.window, Game->Button3->Widget());
     WId box = 0;
-    WaitFor([&] {
+    const auto opened = [&] {
         for (const WId w : XFindWindows("Grimhollow"))
             if (w != d.window) box = w;
         return box != 0;
-    });
-    if (!box) return "no message box";
+    };
+    if (!RepeatedUntil(opened, 5000, d.window, [&] { ClickIn(d.window, Game->Button3->Widget()); }))
+        return "no message box";
     QTest::qWait(300);
     const QImage bar = TitleBar(XScreenshot(d.name + "_short_message"), box);
-    // Under load a window manager may make the box active only after the key has gone elsewhere.
     const auto closed = [] { return XFindWindows("Grimhollow").size() == 1; };
-    for (int attempt = 0; attempt < 3 && !closed(); ++attempt) {
-        RunXTool("xdotool", {"windowactivate", QString::number(box)});
-        WaitFor([&] { return ActiveWindow() == box; }, 3000);
-        XKey("Return");
-        WaitFor(closed, 2000);
-    }
-    if (!closed()) return "Return left it open";
+    if (!RepeatedUntil(closed, 2000, box, [] { XKey("Return"); })) return "Return left it open";
     if (!Holds(bar, d.title)) return QString("the title is cut in %1 pixels").arg(bar.width());
     return {};
 }
